@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Everything a question shows or plays comes from three parallel tables, one row per
+// entry: the glyph string (8-bit codes of the Hebrew display fonts), the name the child
+// picks among the answers, and the sound file path relative to the program folder.
+// They live for the whole run, start empty, and are only ever overwritten by the next
+// fill: Letters mode writes entries 0 to 30, Sounds mode all 262.
+constexpr int EntryCount = 262;
+constexpr int LetterCount = 31;
+
+enum : std::int16_t { LettersMode = 1, SoundsMode = 2 };
+
+struct QuizTables {
+    // 0 from start until the menu loads; then 1 (Letters) or 2 (Sounds).
+    std::int16_t QuizMode = 0;
+    // Glyph strings are kept as bytes and never pass through a text codec.
+    std::array<QByteArray, EntryCount> EntryGlyph;
+    std::array<QString, EntryCount> EntryName;
+    std::array<QString, EntryCount> EntrySound;
+};
+
+// The game's one set of tables.
+QuizTables &modConstants();
+
+// Writes the 31-letter catalogue into entries 0 to 30 (glyphs, then names, then sound
+// paths); every other entry keeps what it holds.
+void LetterFill(QuizTables &tables = modConstants());

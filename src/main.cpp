@@ -1,0 +1,26 @@
+#include "platform/Platform.h"
+#include "shell/FontFiles.h"
+#include "shell/GameApp.h"
+#include "shell/Pictures.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumarek"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.7"));
+    QApplication::setWindowIcon(programIcon());
+    // The game decides itself when it ends: when its last window has closed, hidden
+    // windows (the menu during a game) included.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    platform() = Platform::native();
+    LoadGameFonts();
+
+    GameApp &game = GameApp::instance();
+    QObject::connect(&game, &GameApp::allWindowsClosed, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    game.start();
+    return app.exec();
+}

@@ -1,0 +1,132 @@
+#include "platform/NativeServices.h"
+
+#include <QApplication>
+#include <QFontDialog>
+#include <QProcess>
+#include <QSoundEffect>
+#include <QTime>
+#include <QUrl>
+
+#include <cstring>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+double SystemClock::timer()
+{
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+namespace {
+std::uint64_t mix64(std::uint64_t z)
+{
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+} // namespace
+
+void MixingRandom::randomize(double seed)
+{
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof seed);
+    std::memcpy(&bits, &seed, sizeof bits);
+    m_state ^= mix64(bits + 0x9e3779b97f4a7c15ULL);
+}
+
+float MixingRandom::rnd()
+{
+    m_state += 0x9e3779b97f4a7c15ULL;
+    // 24 random bits: exactly representable in single precision, so r < 1 always.
+    return static_cast<float>(mix64(m_state) >> 40) * (1.0f / 16777216.0f);
+}
+
+QtSoundOutput::QtSoundOutput() = default;
+
+QtSoundOutput::~QtSoundOutput()
+{
+    qDeleteAll(m_effects);
+}
+
+void QtSoundOutput::play(const QString &localPath)
+{
+    if (m_current)
+        m_current->stop();
+    m_current = nullptr;
+    if (localPath.isEmpty())
+        return;
+    QSoundEffect *&effect = m_effects[localPath];
+    if (!effect) {
+        effect = new QSoundEffect;
+        effect->setSource(QUrl::fromLocalFile(localPath));
+    }
+    m_current = effect;
+    // Plays as soon as the file is loaded; a file that never loads never plays.
+    effect->play();
+}
+
+void QtBeeper::beep()
+{
+    QApplication::beep();
+}
+
+float QtFontPicker::showFont(const FontChoice &preset, QWidget *parent)
+{
+    QFont font(preset.name);
+    font.setBold(preset.bold);
+    font.setItalic(preset.italic);
+    if (preset.size > 0)
+        font.setPointSizeF(preset.size);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, parent, QString(),
+                                              QFontDialog::DontUseNativeDialog);
+    if (!ok)
+        return preset.size;
+    return static_cast<float>(chosen.pointSizeF());
+}
+
+#ifdef Q_OS_WIN
+namespace {
+class WindowsRegistry : public Registry {
+public:
+    long openKey(std::uint32_t root, const QByteArray &keyName, std::uint32_t access,
+                 Key *key) override
+    {
+        HKEY opened = nullptr;
+        const LONG rc = RegOpenKeyExA(reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(root)),
+                                      keyName.constData(), 0, access, &opened);
+        *key = reinterpret_cast<Key>(opened);
+        return rc;
+    }
+    long queryValue(Key key, const QByteArray &valueName, std::uint32_t *type, QByteArray *buffer,
+                    std::uint32_t *length) override
+    {
+        DWORD t = 0;
+        DWORD len = static_cast<DWORD>(buffer->size());
+        const LONG rc = RegQueryValueExA(reinterpret_cast<HKEY>(key), valueName.constData(),
+                                         nullptr, &t,
+                                         reinterpret_cast<LPBYTE>(buffer->data()), &len);
+        *type = t;
+        *length = len;
+        return rc;
+    }
+    long closeKey(Key key) override { return RegCloseKey(reinterpret_cast<HKEY>(key)); }
+};
+} // namespace
+
+std::unique_ptr<Registry> makeSystemRegistry()
+{
+    return std::make_unique<WindowsRegistry>();
+}
+#else
+std::unique_ptr<Registry> makeSystemRegistry()
+{
+    return std::make_unique<NoRegistry>();
+}
+#endif
+
+bool DetachedLauncher::start(const QString &program)
+{
+    return QProcess::startDetached(program, {});
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+class QWidget;
+
+// The system timer that seeds the random generator: seconds since midnight, with
+// fractions, like the timer of the classic run-time libraries.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual double timer() = 0;
+};
+
+// The run-time pseudo-random generator: re-seeded from a timer reading, then giving
+// values 0 <= r < 1 in single precision.
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual void randomize(double seed) = 0;
+    virtual float rnd() = 0;
+};
+
+// Plays one sound file at a time, without waiting; a new request stops the sound that
+// is playing. A file that cannot be played gives silence and no message.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    virtual void play(const QString &localPath) = 0;
+};
+
+// The platform's simple beep.
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+// A modal font picker preset with a face, bold, italic and a size; it gives back the size
+// chosen, or the preset size when the player cancels.
+struct FontChoice {
+    QString name;
+    bool bold = false;
+    bool italic = false;
+    float size = 0;
+};
+
+class FontPicker {
+public:
+    virtual ~FontPicker() = default;
+    virtual float showFont(const FontChoice &preset, QWidget *parent) = 0;
+};
+
+// Read access to a registry of keys and values, as the Windows registry behaves.
+// Results are 0 on success and a non-zero error code otherwise.
+class Registry {
+public:
+    using Key = std::uintptr_t;
+    static constexpr std::uint32_t HKeyLocalMachine = 0x80000002u;
+    static constexpr std::uint32_t KeyRead = 0x20019u;
+    static constexpr long ErrorFileNotFound = 2;
+    static constexpr long ErrorAccessDenied = 5;
+    static constexpr long ErrorMoreData = 234;
+
+    virtual ~Registry() = default;
+    virtual long openKey(std::uint32_t root, const QByteArray &keyName, std::uint32_t access,
+                         Key *key) = 0;
+    // Reads a value into the buffer (at most its size); gives the value's type and length.
+    virtual long queryValue(Key key, const QByteArray &valueName, std::uint32_t *type,
+                            QByteArray *buffer, std::uint32_t *length) = 0;
+    virtual long closeKey(Key key) = 0;
+};
+
+// Starts another program by its path, with no shell in between, and does not wait.
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    virtual bool start(const QString &program) = 0;
+};

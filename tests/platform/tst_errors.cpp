@@ -1,0 +1,112 @@
+#include "TestPlatform.h"
+
+#include "platform/ErrorReport.h"
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestErrors : public QObject {
+    Q_OBJECT
+private slots:
+    void reportTexts_data();
+    void reportTexts();
+    void stepsResumeWithTheNextStep();
+    void filesIgnoreLetterCase();
+    void fileExistsOnlyForOrdinaryFiles();
+};
+
+void TestErrors::reportTexts_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("text");
+    const QString contact = QStringLiteral(
+        "  If this problem persists, please contact Brightwick Computer Services at (555) 555-0142.");
+    QTest::newRow("standard overflow") << 6 << int(ReportStyle::Standard) << QStringLiteral("6  Overflow") + contact;
+    QTest::newRow("standard 380") << 380 << int(ReportStyle::Standard)
+                                  << QStringLiteral("380  Invalid property value") + contact;
+    QTest::newRow("play: no spaces after the number")
+        << 53 << int(ReportStyle::Play) << QStringLiteral("53File not found") + contact;
+}
+
+void TestErrors::reportTexts()
+{
+    QFETCH(int, number);
+    QFETCH(int, style);
+    QFETCH(QString, text);
+    TestPlatform doubles;
+    showErrorReport(GameError(number), static_cast<ReportStyle>(style));
+    QCOMPARE(doubles.msg->shown.size(), 1);
+    const MsgRequest &r = doubles.msg->shown[0];
+    QCOMPARE(r.text, text);
+    QCOMPARE(r.title, QStringLiteral("Lumarek"));
+    QCOMPARE(r.icon, MsgIcon::Critical);
+    QCOMPARE(r.buttons, MsgButtons::Ok);
+}
+
+void TestErrors::stepsResumeWithTheNextStep()
+{
+    TestPlatform doubles;
+    QStringList ran;
+    const Steps steps = Steps::reporting();
+    steps([&] { ran << "1"; });
+    steps([&] { raiseError(GameError::Overflow); ran << "never"; });
+    steps([&] { ran << "3"; });
+    steps([&] { throw std::runtime_error("unexpected"); });
+    steps([&] { ran << "5"; });
+    QCOMPARE(ran, QStringList({"1", "3", "5"}));
+    QCOMPARE(doubles.msg->shown.size(), 2);
+    QVERIFY(doubles.msg->shown[0].text.startsWith(QStringLiteral("6  Overflow")));
+    QVERIFY(doubles.msg->shown[1].text.startsWith(QStringLiteral("5  Invalid procedure call")));
+
+    doubles.msg->clear();
+    Steps::silent()([&] { raiseError(GameError::FileNotFound); });
+    QVERIFY(doubles.msg->shown.isEmpty());
+}
+
+void TestErrors::filesIgnoreLetterCase()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Sounds")));
+    for (const char *name : {"Sounds/Oh.wav", "Sounds/Goh.wav"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    forgetResolvedPaths();
+    const QString oh = dir.filePath(QStringLiteral("Sounds/Oh.wav"));
+    QCOMPARE(localPath(dir.path() + QStringLiteral("\\Sounds\\Oh.Wav")), oh);
+    QCOMPARE(localPath(dir.path() + QStringLiteral("\\sounds\\Goh.wav")), dir.filePath(QStringLiteral("Sounds/Goh.wav")));
+    QCOMPARE(localPath(dir.path() + QStringLiteral("\\SOUNDS\\OH.WAV")), oh);
+    // Remembered once found: renaming the file does not send the game looking again...
+    QVERIFY(QFile::rename(oh, dir.filePath(QStringLiteral("Sounds/oh.wav"))));
+    QCOMPARE(localPath(dir.path() + QStringLiteral("\\Sounds\\Oh.Wav")), oh);
+    forgetResolvedPaths();
+    QCOMPARE(localPath(dir.path() + QStringLiteral("\\Sounds\\Oh.Wav")), dir.filePath(QStringLiteral("Sounds/oh.wav")));
+    // ...and a path that matches nothing comes back with only its separators changed.
+    QCOMPARE(localPath(dir.path() + QStringLiteral("\\Sounds\\Missing.wav")),
+             dir.path() + QStringLiteral("/Sounds/Missing.wav"));
+}
+
+void TestErrors::fileExistsOnlyForOrdinaryFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Folder.ttf")));
+    for (const char *name : {"Plain.ttf", ".Hidden.ttf"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    forgetResolvedPaths();
+    QVERIFY(FileExists(dir.filePath(QStringLiteral("Plain.ttf")), 0));
+    QVERIFY(FileExists(dir.path() + QStringLiteral("\\PLAIN.TTF"), 0));
+    QVERIFY(!FileExists(dir.filePath(QStringLiteral("Folder.ttf")), 0));
+    QVERIFY(!FileExists(dir.filePath(QStringLiteral(".Hidden.ttf")), 0));
+    QVERIFY(!FileExists(dir.filePath(QStringLiteral("Nothing.ttf")), 0));
+    QVERIFY(!FileExists(QStringLiteral("/no/such/drive/Plain.ttf"), 0));
+    QVERIFY(!FileExists(QString(), 0));
+}
+
+QTEST_GUILESS_MAIN(TestErrors)
+#include "tst_errors.moc"

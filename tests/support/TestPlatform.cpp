@@ -1,0 +1,126 @@
+#include "TestPlatform.h"
+
+#include "platform/NativeServices.h"
+
+#include <QFileInfo>
+
+MsgResult ScriptedMsgBox::show(const MsgRequest &request)
+{
+    if (!m_failures.empty()) {
+        const int number = m_failures.front();
+        m_failures.pop_front();
+        throw GameError(number);
+    }
+    shown.append(request);
+    if (onShow)
+        onShow(request);
+    if (request.buttons == MsgButtons::Ok)
+        return MsgResult::Ok;
+    if (m_answers.empty())
+        return MsgResult::Yes;
+    const MsgResult answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+QStringList ScriptedMsgBox::titles() const
+{
+    QStringList result;
+    for (const MsgRequest &r : shown)
+        result.append(r.title);
+    return result;
+}
+
+void ScriptedRandom::randomize(double seed)
+{
+    ++randomizeCalls;
+    if (!m_fallback)
+        m_fallback = std::make_unique<MixingRandom>(12345);
+    m_fallback->randomize(seed);
+}
+
+float ScriptedRandom::rnd()
+{
+    ++rndCalls;
+    if (!values.empty()) {
+        const float v = values.front();
+        values.pop_front();
+        return v;
+    }
+    if (!m_fallback)
+        m_fallback = std::make_unique<MixingRandom>(12345);
+    return m_fallback->rnd();
+}
+
+float ScriptedFontPicker::showFont(const FontChoice &preset, QWidget *)
+{
+    presets.append(preset);
+    return chooseSize ? *chooseSize : preset.size;
+}
+
+long FakeRegistry::openKey(std::uint32_t root, const QByteArray &keyName, std::uint32_t access, Key *key)
+{
+    lastAccess = access;
+    // Asking for more than reading is refused, as for an ordinary account.
+    if ((access & ~KeyRead) != 0)
+        return ErrorAccessDenied;
+    if (root != HKeyLocalMachine || !keys.contains(keyName))
+        return ErrorFileNotFound;
+    ++openCount;
+    m_handles.append(keyName);
+    *key = static_cast<Key>(m_handles.size());
+    return 0;
+}
+
+long FakeRegistry::queryValue(Key key, const QByteArray &valueName, std::uint32_t *type,
+                              QByteArray *buffer, std::uint32_t *length)
+{
+    if (key == 0 || key > static_cast<Key>(m_handles.size()))
+        return 6; // invalid handle
+    const auto values = keys.value(m_handles[key - 1]);
+    if (!values.contains(valueName))
+        return ErrorFileNotFound;
+    const Value &v = values[valueName];
+    *type = v.type;
+    if (static_cast<std::uint32_t>(v.data.size()) > *length) {
+        *length = static_cast<std::uint32_t>(v.data.size());
+        return ErrorMoreData;
+    }
+    std::copy(v.data.begin(), v.data.end(), buffer->begin());
+    *length = static_cast<std::uint32_t>(v.data.size());
+    return 0;
+}
+
+long FakeRegistry::closeKey(Key)
+{
+    ++closeCount;
+    return 0;
+}
+
+bool RecordingLauncher::start(const QString &program)
+{
+    attempted.append(program);
+    if (!succeeds || !QFileInfo(program).isFile())
+        return false;
+    started.append(program);
+    return true;
+}
+
+TestPlatform::TestPlatform() : m_saved(platform())
+{
+    Platform &p = platform();
+    p.msgBoxes = msg;
+    p.clocks = clock;
+    p.randoms = random;
+    p.sounds = sound;
+    p.beepers = beeper;
+    p.fontPickers = fontPicker;
+    p.registries = registry;
+    p.launchers = launcher;
+    p.fontsFolderPath = fontsFolder.filePath(QStringLiteral("fonts"));
+}
+
+TestPlatform::~TestPlatform()
+{
+    platform() = m_saved;
+}

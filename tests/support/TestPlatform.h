@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/GameError.h"
+#include "platform/Platform.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Message boxes answered by the test. Every request is recorded; answers come from a
+// queue (OK boxes need none; a Yes/No box with nothing queued is answered Yes). A queued
+// failure makes the box raise an error instead, as a box that could not be shown.
+class ScriptedMsgBox : public MsgBox {
+public:
+    MsgResult show(const MsgRequest &request) override;
+
+    void answer(MsgResult result) { m_answers.push_back(result); }
+    void failNext(int errorNumber = GameError::InvalidProcedureCall) { m_failures.push_back(errorNumber); }
+    // Runs while the box is "open", e.g. to check what the screen shows meanwhile.
+    std::function<void(const MsgRequest &)> onShow;
+
+    QList<MsgRequest> shown;
+    QStringList titles() const;
+    void clear() { shown.clear(); }
+
+private:
+    std::deque<MsgResult> m_answers;
+    std::deque<int> m_failures;
+};
+
+class FixedClock : public Clock {
+public:
+    double timer() override { return reading; }
+    double reading = 43200.0;
+};
+
+// Gives queued values first, then those of the game's own generator.
+class ScriptedRandom : public Random {
+public:
+    void randomize(double seed) override;
+    float rnd() override;
+
+    std::deque<float> values;
+    int randomizeCalls = 0;
+    int rndCalls = 0;
+
+private:
+    std::unique_ptr<Random> m_fallback;
+};
+
+class RecordingSound : public SoundOutput {
+public:
+    void play(const QString &localPath) override { played.append(localPath); }
+    QStringList played;
+};
+
+class CountingBeeper : public Beeper {
+public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+// A font picker that returns a chosen size, or the preset size when "cancelled".
+class ScriptedFontPicker : public FontPicker {
+public:
+    float showFont(const FontChoice &preset, QWidget *parent) override;
+    std::optional<float> chooseSize; // nothing: the player cancels
+    QList<FontChoice> presets;
+};
+
+// A registry that behaves as the Windows calls do: keys, typed values, a buffer size.
+class FakeRegistry : public Registry {
+public:
+    struct Value {
+        std::uint32_t type;
+        QByteArray data;
+    };
+    long openKey(std::uint32_t root, const QByteArray &keyName, std::uint32_t access, Key *key) override;
+    long queryValue(Key key, const QByteArray &valueName, std::uint32_t *type, QByteArray *buffer,
+                    std::uint32_t *length) override;
+    long closeKey(Key key) override;
+
+    QMap<QByteArray, QMap<QByteArray, Value>> keys; // key name -> value name -> value
+    std::uint32_t lastAccess = 0;
+    int openCount = 0;
+    int closeCount = 0;
+
+private:
+    QList<QByteArray> m_handles;
+};
+
+class RecordingLauncher : public Launcher {
+public:
+    bool start(const QString &program) override;
+    QStringList started;
+    QStringList attempted;
+    bool succeeds = true; // only programs that exist start, unless this is false
+};
+
+// Puts doubles in place of the machine for the lifetime of the object.
+class TestPlatform {
+public:
+    TestPlatform();
+    ~TestPlatform();
+
+    std::shared_ptr<ScriptedMsgBox> msg = std::make_shared<ScriptedMsgBox>();
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>();
+    std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
+    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
+    std::shared_ptr<CountingBeeper> beeper = std::make_shared<CountingBeeper>();
+    std::shared_ptr<ScriptedFontPicker> fontPicker = std::make_shared<ScriptedFontPicker>();
+    std::shared_ptr<FakeRegistry> registry = std::make_shared<FakeRegistry>();
+    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    // The fonts folder the game copies its fonts into: a fresh, empty folder of the test's.
+    QTemporaryDir fontsFolder;
+
+private:
+    Platform m_saved;
+};
