@@ -4,9 +4,9 @@
 #include <QFontDialog>
 #include <QProcess>
 #include <QSoundEffect>
-#include <QTime>
 #include <QUrl>
 
+#include <chrono>
 #include <cstring>
 
 #ifdef Q_OS_WIN
@@ -15,7 +15,11 @@
 
 double SystemClock::timer()
 {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    // Seconds since midnight (UTC: it only seeds the generator), cheaply from the system
+    // clock, with microseconds.
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+    return static_cast<double>(micros % 86'400'000'000LL) / 1e6;
 }
 
 namespace {
