@@ -78,11 +78,29 @@ void CopyFonts()
     copyFont(FontFiles::PrintFile);
 }
 
+namespace {
+QList<int> &loadedFonts()
+{
+    static QList<int> ids;
+    return ids;
+}
+} // namespace
+
 void LoadGameFonts()
 {
     for (const QString &file : {FontFiles::PrintFile, FontFiles::ScriptFile}) {
         const QString path = localPath(sourcePath(file));
-        if (QFileInfo(path).isFile())
-            QFontDatabase::addApplicationFont(path);
+        if (!QFileInfo(path).isFile())
+            continue;
+        const int id = QFontDatabase::addApplicationFont(path);
+        if (id >= 0)
+            loadedFonts().append(id);
     }
+}
+
+void UnloadGameFonts()
+{
+    for (int id : loadedFonts())
+        QFontDatabase::removeApplicationFont(id);
+    loadedFonts().clear();
 }

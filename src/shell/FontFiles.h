@@ -24,6 +24,8 @@ void CopyFonts();
 // Loads both font files from the program folder into the program's own font list.
 // Registers nothing with the system. Missing or damaged files are skipped.
 void LoadGameFonts();
+// Takes them out again (tests use this to see what happens on a machine without them).
+void UnloadGameFonts();
 
 // Copies one file whole, replacing the destination; raises the matching error (file not
 // found, path not found, permission denied, ...) when it cannot.

@@ -111,7 +111,7 @@ frmAbout *GameApp::showAbout()
 frmSinglePlayer *GameApp::showSinglePlayer()
 {
     if (!m_single) {
-        auto *screen = new frmSinglePlayer; // its load may fail and throw
+        auto *screen = new frmSinglePlayer(m_singleState); // its load may fail and throw
         m_single = screen;
         track(screen);
     }
@@ -122,7 +122,7 @@ frmSinglePlayer *GameApp::showSinglePlayer()
 frmMultiPlayer *GameApp::showMultiPlayer()
 {
     if (!m_multi) {
-        auto *screen = new frmMultiPlayer;
+        auto *screen = new frmMultiPlayer(m_teamState);
         m_multi = screen;
         track(screen);
     }

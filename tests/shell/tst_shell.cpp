@@ -4,6 +4,7 @@
 #include "screens/frmMultiPlayer.h"
 #include "screens/frmSinglePlayer.h"
 #include "shell/FacePicture.h"
+#include "shell/FontFiles.h"
 #include "shell/GameApp.h"
 #include "shell/Pictures.h"
 #include "shell/frmAbout.h"
@@ -34,6 +35,7 @@ void clickOption(QRadioButton *option)
 class TestShell : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { LoadGameFonts(); }
     void init() { modConstants() = QuizTables{}; }
     void cleanup() { GameApp::instance().reset(); }
 
@@ -220,6 +222,7 @@ void TestShell::playOpensTheChosenScreen()
     QCOMPARE(bool(app.chart()), mode == SoundsMode);
     QVERIFY(!menu->isVisible());
     QWidget *screen = team ? static_cast<QWidget *>(app.multiPlayer()) : app.singlePlayer();
+    QVERIFY(screen);
     QCOMPARE(screen->windowTitle(),
              team ? QStringLiteral("Lumarek - Multi Players") : QStringLiteral("Lumarek - Single Player"));
     QVERIFY(screen->isVisible());
@@ -249,6 +252,7 @@ void TestShell::comingBackFromAGameKeepsTheChoices()
     clickOption(menu->optSounds);
     menu->cmdPlay_Click();
     GameApp &app = GameApp::instance();
+    QVERIFY(app.multiPlayer());
     doubles.msg->answer(MsgResult::Yes);
     app.multiPlayer()->close();
     QTRY_VERIFY(!app.multiPlayer());
