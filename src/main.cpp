@@ -22,5 +22,8 @@ int main(int argc, char *argv[])
     QObject::connect(&game, &GameApp::allWindowsClosed, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     game.start();
-    return app.exec();
+    const int result = app.exec();
+    // Sound and the other services go before the application object does.
+    platform() = Platform{};
+    return result;
 }
