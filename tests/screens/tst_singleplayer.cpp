@@ -2,6 +2,9 @@
 #include "TestPlatform.h"
 
 #include "platform/AnimatedPicture.h"
+#include "content/SyllableChart.h"
+#include "content/SyllableFill.h"
+#include "platform/ErrorReport.h"
 #include "screens/AnswerLabel.h"
 #include "screens/frmSinglePlayer.h"
 #include "shell/FacePicture.h"
@@ -46,6 +49,7 @@ private slots:
     void leaving_data();
     void leaving();
     void reopeningZeroesTheCounts();
+    void soundsModeQuizzesSyllables();
 
 private:
     frmSinglePlayer *open();
@@ -468,6 +472,39 @@ void TestSinglePlayer::reopeningZeroesTheCounts()
     // Letter type, font sizes and sound start again from their defaults.
     QVERIFY(s->optPrint->isChecked() && s->optSoundOn->isChecked());
     QCOMPARE(s->lblHebrewLetter->glyphFont().pointSizeF(), 48.0);
+}
+
+void TestSinglePlayer::soundsModeQuizzesSyllables()
+{
+    modConstants() = QuizTables{};
+    SyllableFill(Steps::silent());
+    modConstants().QuizMode = SoundsMode;
+    frmSinglePlayer *s = open();
+    QVERIFY(s);
+    const QuizTables &t = modConstants();
+    QSet<int> asked;
+    for (int q = 0; q < 300; ++q) {
+        const QuestionState &state = s->question();
+        asked.insert(state.QuestionEntry);
+        QCOMPARE(s->lblHebrewLetter->caption(), syllableChart()[state.QuestionEntry].glyph);
+        QSet<QString> names;
+        for (int slot = 0; slot < 4; ++slot)
+            names.insert(t.EntryName[state.OptionEntry[slot]]);
+        QCOMPARE(names.size(), 4); // namesakes never stand together
+        QTest::mouseClick(s->lblAnswer[rightSlotOf(s)], Qt::LeftButton);
+        s->cmdNewQuestion_Click();
+    }
+    QVERIFY(asked.size() > 150); // about 180 different syllables in 300 questions
+    // Hovering plays the syllable of the slot.
+    doubles->sound->played.clear();
+    movePointerOver(s->lblAnswer[3]);
+    movePointerOver(s->lblAnswer[3]);
+    const QString file = t.EntrySound[s->question().OptionEntry[3]].section(QLatin1Char('\\'), -1);
+    QCOMPARE(doubles->sound->played.size(), 1);
+    if (file.isEmpty())
+        QCOMPARE(doubles->sound->played[0], QString()); // a silent syllable plays nothing
+    else
+        QVERIFY(doubles->sound->played[0].endsWith(file, Qt::CaseInsensitive));
 }
 
 QTEST_MAIN(TestSinglePlayer)
