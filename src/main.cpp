@@ -10,18 +10,20 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumarek"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.7"));
-    QApplication::setWindowIcon(programIcon());
     // The game decides itself when it ends: when its last window has closed, hidden
     // windows (the menu during a game) included.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    platform() = Platform::native();
-    LoadGameFonts();
-
     GameApp &game = GameApp::instance();
     QObject::connect(&game, &GameApp::allWindowsClosed, &app, &QApplication::quit,
                      Qt::QueuedConnection);
-    game.start();
+    // The splash first; the machine's services and the Hebrew fonts are ready long
+    // before the menu, 4.3 seconds later, needs them.
+    game.start([] {
+        QApplication::setWindowIcon(programIcon());
+        platform() = Platform::native();
+        LoadGameFonts();
+    });
     const int result = app.exec();
     // Sound and the other services go before the application object does.
     platform() = Platform{};

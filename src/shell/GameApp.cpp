@@ -1,5 +1,7 @@
 #include "shell/GameApp.h"
 
+#include <QTimer>
+
 #include "content/frmHebrewSounds.h"
 #include "screens/frmMultiPlayer.h"
 #include "screens/frmSinglePlayer.h"
@@ -50,9 +52,16 @@ frmHebrewSounds *GameApp::chart() const
     return m_chart;
 }
 
-void GameApp::start()
+void GameApp::start(const std::function<void()> &once)
 {
     showSplash();
+    // What the splash does not need is done once it is on the screen.
+    QTimer::singleShot(0, this, [this, once] {
+        if (once)
+            once();
+        if (m_splash)
+            m_splash->createCaptions();
+    });
 }
 
 void GameApp::track(QWidget *window)

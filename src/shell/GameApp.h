@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class frmSplash;
 class frmBackDrop;
 class frmMenu;
@@ -23,8 +25,9 @@ class GameApp : public QObject {
 public:
     static GameApp &instance();
 
-    // Shows the splash, which brings up the backdrop and the menu in time.
-    void start();
+    // Shows the splash, which brings up the backdrop and the menu in time; then, once
+    // the splash is on the screen, runs the rest of the start-up.
+    void start(const std::function<void()> &once = {});
 
     frmSplash *splash() const;
     frmBackDrop *backDrop() const;

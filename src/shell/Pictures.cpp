@@ -9,13 +9,10 @@ QPixmap logoPicture()
 
 QIcon programIcon()
 {
+    // Each size is read only when a window asks for it.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        const QString file = QStringLiteral(":/pictures/lumarek-%1.png").arg(size);
-        const QPixmap pixmap(file);
-        if (!pixmap.isNull())
-            icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/pictures/lumarek-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 

@@ -51,21 +51,6 @@ frmSplash::frmSplash(QWidget *parent)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twRect(120, 120, 6855, 6735));
 
-    lblFileName = new QLabel(QStringLiteral("Lumarek!"), Frame1);
-    lblFileName->setObjectName(QStringLiteral("lblFileName"));
-    lblFileName->setGeometry(twRect(120, 5400, 6615, 495));
-    lblFileName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblFileName->setFont(uiFont(QStringLiteral("Cooper Black"), 17.25, true));
-    lblFileName->setStyleSheet(QStringLiteral("color: #0000ff;"));
-    lblFileName->hide();
-
-    lblPresents = new QLabel(QStringLiteral("Presents"), Frame1);
-    lblPresents->setObjectName(QStringLiteral("lblPresents"));
-    lblPresents->setGeometry(twRect(120, 4680, 6615, 735));
-    lblPresents->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblPresents->setFont(uiFont(QStringLiteral("Cooper Black"), 14.25, true));
-    lblPresents->hide();
-
     imgLogo = new StretchedPicture(logoPicture(), Frame1);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(twRect(120, 240, 6615, 4290));
@@ -87,14 +72,39 @@ frmSplash::frmSplash(QWidget *parent)
 
 frmSplash::~frmSplash() = default;
 
+void frmSplash::createCaptions()
+{
+    if (lblFileName)
+        return;
+    lblFileName = new QLabel(QStringLiteral("Lumarek!"), Frame1);
+    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+    lblFileName->setGeometry(twRect(120, 5400, 6615, 495));
+    lblFileName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblFileName->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    lblFileName->hide();
+
+    lblPresents = new QLabel(QStringLiteral("Presents"), Frame1);
+    lblPresents->setObjectName(QStringLiteral("lblPresents"));
+    lblPresents->setGeometry(twRect(120, 4680, 6615, 735));
+    lblPresents->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblPresents->hide();
+    lblFileName->setFont(uiFont(QStringLiteral("Cooper Black"), 17.25, true));
+    lblPresents->setFont(uiFont(QStringLiteral("Cooper Black"), 14.25, true));
+    // Beneath the pictures, as they were first laid out.
+    lblPresents->lower();
+    lblFileName->lower();
+}
+
 void frmSplash::Timer1_Timer()
 {
+    createCaptions();
     lblPresents->show();
     imgNoSmile->show();
 }
 
 void frmSplash::Timer2_Timer()
 {
+    createCaptions();
     lblFileName->show();
     imgNoSmile->hide();
     imgSmile->show();

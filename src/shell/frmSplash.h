@@ -28,6 +28,11 @@ public:
     FacePicture *imgSmile = nullptr;
     FacePicture *imgNoSmile = nullptr;
 
+    // The two captions are made once the splash is on the screen: they are hidden until
+    // 2.2 s, and the first text a program lays out costs it the look-up of its fonts,
+    // the slowest part of a cold start.
+    void createCaptions();
+
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();

@@ -69,7 +69,10 @@ void TestShell::splashTimersAndSteps()
 {
     TestPlatform doubles;
     GameApp &app = GameApp::instance();
-    frmSplash *splash = app.showSplash();
+    app.start();
+    frmSplash *splash = app.splash();
+    QCoreApplication::processEvents(); // the rest of the start-up, once the splash shows
+    QVERIFY(splash->lblPresents && splash->lblFileName);
     QCOMPARE(splash->windowTitle(), QStringLiteral("Brightwick"));
     QVERIFY(splash->windowFlags().testFlag(Qt::Tool)); // kept out of the taskbar
     QVERIFY(!splash->windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -111,7 +114,8 @@ void TestShell::splashTimelineInRealTime()
     TestPlatform doubles;
     GameApp &app = GameApp::instance();
     QElapsedTimer clock;
-    frmSplash *splash = app.showSplash();
+    app.start();
+    frmSplash *splash = app.splash();
     clock.start();
     QPointer<frmSplash> guard(splash);
     auto waitUntil = [&](int ms) { QTest::qWait(qMax<qint64>(0, ms - clock.elapsed())); };
@@ -119,7 +123,7 @@ void TestShell::splashTimelineInRealTime()
     connect(splash->Timer1, &QTimer::timeout, this, [&] { ++presentsShown; });
 
     waitUntil(1900);
-    QVERIFY(!splash->lblPresents->isVisible() && !splash->imgNoSmile->isVisible());
+    QVERIFY(splash->lblPresents && !splash->lblPresents->isVisible() && !splash->imgNoSmile->isVisible());
     waitUntil(2600);
     QVERIFY(splash->lblPresents->isVisible() && splash->imgNoSmile->isVisible());
     QVERIFY(!splash->lblFileName->isVisible() && !splash->imgSmile->isVisible());
