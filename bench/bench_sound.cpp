@@ -3,6 +3,7 @@
 // file already loaded, as when a child hovers over the same answer again.
 // Run under a sound server, e.g. tests/sound/with_pulseaudio.sh build/bench_sound
 #include "platform/NativeServices.h"
+#include "sound/QtSoundOutput.h"
 
 #include <QCoreApplication>
 #include <QDir>

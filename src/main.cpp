@@ -4,6 +4,7 @@
 #include "shell/Pictures.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -23,6 +24,9 @@ int main(int argc, char *argv[])
         QApplication::setWindowIcon(programIcon());
         platform() = Platform::native();
         LoadGameFonts();
+        // Load the sound libraries while the splash is showing, so the first sound of a
+        // game starts at once.
+        QTimer::singleShot(0, [] { platform().sound().prepare(); });
     });
     const int result = app.exec();
     // Sound and the other services go before the application object does.

@@ -2,12 +2,12 @@
 
 #include "platform/Services.h"
 
-#include <QHash>
+#include <QString>
+
 
 #include <cstdint>
 #include <memory>
 
-class QSoundEffect;
 
 // Seconds since midnight from the system clock.
 class SystemClock : public Clock {
@@ -27,28 +27,22 @@ private:
     std::uint64_t m_state;
 };
 
-// True when the file is a WAV that can be played: a RIFF/WAVE file with a PCM format and
-// a data chunk that holds sound and lies within the file.
-bool isPlayableWav(const QString &path);
-
-// Sound through QSoundEffect (WAV). Each file is loaded once and kept, so the second
-// play of a letter's name starts at once. Never waits on a load. A missing or damaged
-// file is never handed to QSoundEffect at all: a file it cannot decode would stay
-// "loading" for ever, and deleting such an effect blocks.
-class QtSoundOutput : public SoundOutput {
+// Sound through the sound module beside the program, loaded on first use (or when the
+// game prepares it), so that starting the program does not wait for the sound libraries.
+// Without the module the game is silent, and goes on all the same.
+class LazySoundOutput : public SoundOutput {
 public:
-    QtSoundOutput();
-    ~QtSoundOutput() override;
+    // The module is looked for in the given folder, by default the program's own.
+    explicit LazySoundOutput(QString moduleFolder = QString());
+    ~LazySoundOutput() override;
     void play(const QString &localPath) override;
-
-    // What is playing now, for tests and measurements.
-    bool isPlaying() const;
-    QString currentFile() const;
-    QSoundEffect *currentEffect() const { return m_current; }
+    void prepare() override;
+    bool isLoaded() const { return m_output != nullptr; }
 
 private:
-    QHash<QString, QSoundEffect *> m_effects; // null for a file found unplayable
-    QSoundEffect *m_current = nullptr;
+    QString m_folder;
+    SoundOutput *m_output = nullptr;
+    bool m_tried = false;
 };
 
 class QtBeeper : public Beeper {

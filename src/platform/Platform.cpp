@@ -19,7 +19,7 @@ T &ensure(std::shared_ptr<T> &slot, Make make)
 MsgBox &Platform::msgBox() { return ensure(msgBoxes, [] { return std::make_shared<QtMsgBox>(); }); }
 Clock &Platform::clock() { return ensure(clocks, [] { return std::make_shared<SystemClock>(); }); }
 Random &Platform::random() { return ensure(randoms, [] { return std::make_shared<MixingRandom>(); }); }
-SoundOutput &Platform::sound() { return ensure(sounds, [] { return std::make_shared<QtSoundOutput>(); }); }
+SoundOutput &Platform::sound() { return ensure(sounds, [] { return std::make_shared<LazySoundOutput>(); }); }
 Beeper &Platform::beeper() { return ensure(beepers, [] { return std::make_shared<QtBeeper>(); }); }
 FontPicker &Platform::fontPicker()
 {
@@ -54,7 +54,7 @@ Platform Platform::native()
     p.msgBoxes = std::make_shared<QtMsgBox>();
     p.clocks = std::make_shared<SystemClock>();
     p.randoms = std::make_shared<MixingRandom>();
-    p.sounds = std::make_shared<QtSoundOutput>();
+    p.sounds = std::make_shared<LazySoundOutput>();
     p.beepers = std::make_shared<QtBeeper>();
     p.fontPickers = std::make_shared<QtFontPicker>();
     p.registries = makeSystemRegistry();

@@ -30,6 +30,8 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
     virtual void play(const QString &localPath) = 0;
+    // Gets ready to play without delay; playing does this itself when needed.
+    virtual void prepare() {}
 };
 
 // The platform's simple beep.

@@ -4,7 +4,7 @@
 
 QPixmap logoPicture()
 {
-    return QPixmap(QStringLiteral(":/pictures/logo.png"));
+    return QPixmap(QStringLiteral(":/pictures/logo.bmp"));
 }
 
 QIcon programIcon()

@@ -1,4 +1,5 @@
 #include "platform/NativeServices.h"
+#include "sound/QtSoundOutput.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +21,7 @@ private slots:
     void aNewSoundCutsTheOneThatPlays();
     void unplayableFilesGiveSilence_data();
     void unplayableFilesGiveSilence();
+    void theModuleLoadsOnFirstUse();
 
 private:
     QString sound(const char *name) const;
@@ -107,6 +109,19 @@ void TestSoundOutput::unplayableFilesGiveSilence()
     out.play(sound("Bah.wav"));
     if (!m_noDevice)
         QTRY_VERIFY_WITH_TIMEOUT(out.isPlaying(), 3000);
+}
+
+void TestSoundOutput::theModuleLoadsOnFirstUse()
+{
+    LazySoundOutput lazy;
+    QVERIFY(!lazy.isLoaded());
+    lazy.play(sound("Bah.wav"));
+    QVERIFY(lazy.isLoaded());
+    // Without the module beside the program the game is silent and goes on.
+    LazySoundOutput none(m_dir.path());
+    none.prepare();
+    QVERIFY(!none.isLoaded());
+    none.play(sound("Bah.wav"));
 }
 
 QTEST_GUILESS_MAIN(TestSoundOutput)

@@ -1,0 +1,10 @@
+// The sound module: the program loads it on first use, so that Qt Multimedia and the
+// sound server's libraries are not loaded while the splash is coming up.
+#include "sound/QtSoundOutput.h"
+
+#include <QtGlobal>
+
+extern "C" Q_DECL_EXPORT SoundOutput *lumarek_create_sound_output()
+{
+    return new QtSoundOutput;
+}
