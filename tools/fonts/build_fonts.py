@@ -354,6 +354,8 @@ class KsavYadd(Design):
     x_height = 515
     slant = math.tan(math.radians(22))
     dot_size = 92
+    qof_tail = 0.72
+    crowding_weight = 1.5
     space = 300
     copyright = ("Hebrew letters: Copyright (c) 2002-2004 Maxim Iorsh (KtavYad CLM, Culmus "
                  "project). Vowel marks and dots drawn for Lumarek.")
@@ -366,6 +368,13 @@ class KsavYadd(Design):
 
     def letter(self, code):
         shape = super().letter(code)
+        if code == 0x65:
+            # qof's long slanted tail reaches so far left that its vowel marks would push
+            # every other letter of their form to the right; a shorter tail keeps the letter
+            # and its marks together
+            bowl, tail = sorted(shape.contours(), key=lambda k: k.bounds()[1])[::-1]
+            x0, y0, x1, y1 = tail.bounds()
+            shape = bowl + tail.scaled(self.qof_tail, origin=(x1 - 40, y1))
         if code == 0x62:
             # KtavYad's nun hooks far below the baseline, where its vowel marks go; the
             # school hand rests the hook on the baseline, so the letter is made shorter
@@ -473,8 +482,9 @@ class Layout:
             a, b = self.d.anchor_override[base]
             return (a + b) / 2
         letter = self.d.letter(base)
-        if self.d.slant:
-            # upright the slanted letter, so its middle is taken at the baseline
+        if self.d.slant and letter.bounds()[1] < self.d.x_height * 0.3:
+            # upright the slanted letter, so its middle is taken at the baseline (yod, which
+            # floats above the baseline, keeps the middle of its own box)
             letter = letter.transformed((1, 0, -self.d.slant, 1, 0, 0))
         ext = band_extent(letter, -20, self.d.x_height)
         return (ext[0] + ext[1]) / 2
@@ -668,9 +678,24 @@ class Layout:
             if code in (FINALKAF_FOR_KAMATZ, FINALKAF_SHEVA):
                 base = 0x6C
             rsb = max(d.side, d.natural_rsb(base))
-            self.advance[code] = int(math.ceil(shape.bounds()[2] + rsb))
+            right = shape.bounds()[2] + rsb
+            # a mark wider than its letter must not stick out of the letter's advance either
+            for m in self.marks_of(code):
+                right = max(right, self.shapes[m].bounds()[2] + d.side / 2)
+            self.advance[code] = int(math.ceil(right))
         self.advance[SPACE] = d.space
         self.shapes[SPACE] = Shape()
+
+    def marks_of(self, code):
+        """The codes of the marks drawn over or under the letter code."""
+        out = []
+        if code in MARKED:
+            out += [mark_code(v, form_of(code, v)) for v in VOWELS]
+        if code in HOLAM_TAKERS:
+            out.append(HOLAM)
+        if code == FINALKAF_FOR_KAMATZ:
+            out.append(KAMATZ_IN_FINALKAF)
+        return out
 
     def name_of(self, code):
         if code in LETTERS:

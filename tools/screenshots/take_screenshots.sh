@@ -1,0 +1,15 @@
+#!/bin/bash
+# Takes the README's screenshots from the real program, in a fresh X server with a window
+# manager. Run from the top of the project after building: tools/screenshots/take_screenshots.sh
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${BUILD_DIR:-build}
+out=${1:-docs/screenshots}
+if [ "${LUMAREK_IN_XVFB:-}" != 1 ]; then
+    LUMAREK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x640x24" "$0" "$@"
+fi
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null || true' EXIT
+sleep 1
+XDG_DATA_HOME=$(mktemp -d) "$build/take_screenshots" "$out"
