@@ -1,0 +1,183 @@
+// Damaged installs: files missing or corrupt in the program folder, a fonts folder that
+// cannot be written, no audio device. The game must start, play both modes and show no
+// message but its own (and the error reports it is meant to give), never hang or crash;
+// what it would have shown or played is simply absent.
+#include "ScreenFixture.h"
+#include "TestPlatform.h"
+
+#include "platform/AnimatedPicture.h"
+#include "platform/Files.h"
+#include "platform/NativeServices.h"
+#include "screens/AnswerLabel.h"
+#include "screens/frmMultiPlayer.h"
+#include "screens/frmSinglePlayer.h"
+#include "shell/FontFiles.h"
+#include "shell/GameApp.h"
+#include "shell/frmMenu.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+void copyFolder(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+}
+
+void spoil(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(content);
+}
+
+// The messages a game shows on its own, whatever happens to its files.
+bool isGameMessage(const MsgRequest &r)
+{
+    static const QStringList titles = {"Incorrect Answer", "Quit This Game?", "BLUE TEAM'S TURN",
+                                       "BLUE TEAM SCORES", "RED TEAM SCORES", "WE HAVE A WINNER!", "THE END"};
+    return titles.contains(r.title);
+}
+} // namespace
+
+class TestDamaged : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void damagedInstall_data();
+    void damagedInstall();
+
+private:
+    void play(bool sounds, bool team, TestPlatform &doubles);
+};
+
+void TestDamaged::cleanup()
+{
+    GameApp::instance().reset();
+    UnloadGameFonts();
+    forgetResolvedPaths();
+}
+
+void TestDamaged::damagedInstall_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QStringList>("reports"); // error reports the game is meant to give
+    QTest::newRow("intact") << "" << QStringList{};
+    QTest::newRow("no Sounds folder") << "rm Sounds" << QStringList{};
+    QTest::newRow("a letter's recording missing") << "rm Sounds/bet.wav" << QStringList{};
+    QTest::newRow("cheers and buzzers missing")
+        << "rm Sounds/Applause.wav Sounds/Applause2.wav Sounds/Fanfare.wav Sounds/YayKids.wav Sounds/Buzzer.wav "
+           "Sounds/peeeooop.wav"
+        << QStringList{};
+    QTest::newRow("a recording cut short") << "cut Sounds/Bah.wav Sounds/Fanfare.wav" << QStringList{};
+    QTest::newRow("an empty recording") << "empty Sounds/Aleph.wav Sounds/Applause2.wav" << QStringList{};
+    QTest::newRow("a recording that is no sound") << "junk Sounds/YayKids.wav Sounds/Oh.wav" << QStringList{};
+    QTest::newRow("an animation missing") << "rm Sounds/SmileyLine.gif" << QStringList{};
+    QTest::newRow("an animation damaged") << "junk Sounds/DancingSmiley.gif" << QStringList{};
+    // Script letters cannot be set without their font: the option reports it, as any
+    // failure to set a property is reported, and the game goes on in printed letters.
+    QTest::newRow("script font damaged") << "junk Ksavyadd.ttf" << QStringList{"380"};
+    QTest::newRow("fonts folder cannot be written") << "unwritable-fonts" << QStringList{};
+    // Without its printed-letter font the game cannot show a letter; opening a game screen
+    // tries to put the fonts in place and Play reports the file it could not find.
+    QTest::newRow("printed font missing") << "rm Vilnad__.ttf" << QStringList{"53File not found"};
+}
+
+void TestDamaged::play(bool sounds, bool team, TestPlatform &doubles)
+{
+    GameApp &app = GameApp::instance();
+    frmMenu *menu = app.menu();
+    menu->optSounds->setChecked(sounds);
+    menu->optLetters->setChecked(!sounds);
+    menu->optMultiPlayers->setChecked(team);
+    menu->optSinglePlayer->setChecked(!team);
+    menu->cmdPlay_Click();
+    GameScreen *screen = team ? static_cast<GameScreen *>(app.multiPlayer()) : app.singlePlayer();
+    if (!screen)
+        return; // a report said why
+    QTest::mouseClick(screen->optScript, Qt::LeftButton, {}, QPoint(8, screen->optScript->height() / 2));
+    for (int q = 0; q < 6; ++q) {
+        movePointerOver(screen);
+        movePointerOver(screen->lblAnswer[q % 4]);
+        movePointerOver(screen->lblAnswer[q % 4]);
+        QTest::mouseClick(screen->lblAnswer[wrongSlotOf(screen)], Qt::LeftButton);
+        QTest::mouseClick(screen->lblAnswer[rightSlotOf(screen)], Qt::LeftButton);
+        if (auto *single = qobject_cast<frmSinglePlayer *>(screen))
+            single->cmdNewQuestion_Click();
+        QCoreApplication::processEvents();
+    }
+    if (auto *single = qobject_cast<frmSinglePlayer *>(screen))
+        QCOMPARE(single->lblCorrect->text(), QStringLiteral("6"));
+    doubles.msg->answer(MsgResult::Yes);
+    screen->close();
+    QTRY_VERIFY(!app.singlePlayer() && !app.multiPlayer());
+}
+
+void TestDamaged::damagedInstall()
+{
+    QFETCH(QString, damage);
+    QFETCH(QStringList, reports);
+    TestPlatform doubles;
+    platform().sounds = std::make_shared<LazySoundOutput>(); // the real sound output
+    QTemporaryDir program;
+    copyFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds"), program.filePath(QStringLiteral("Sounds")));
+    for (const char *font : {"Vilnad__.ttf", "Ksavyadd.ttf"})
+        QFile::copy(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(font),
+                    program.filePath(QLatin1String(font)));
+    const QStringList words = damage.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 1; i < words.size(); ++i) {
+        const QString path = program.filePath(words[i]);
+        if (words[0] == QLatin1String("rm"))
+            QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
+        else if (words[0] == QLatin1String("cut"))
+            QFile::resize(path, 60);
+        else if (words[0] == QLatin1String("empty"))
+            spoil(path, QByteArray());
+        else if (words[0] == QLatin1String("junk"))
+            spoil(path, QByteArray(3000, 'x'));
+    }
+    if (damage == QLatin1String("unwritable-fonts")) {
+        spoil(program.filePath(QStringLiteral("not-a-folder")), "x");
+        platform().fontsFolderPath = program.filePath(QStringLiteral("not-a-folder/fonts"));
+    }
+    platform().programFolderPath = program.path();
+    forgetResolvedPaths();
+    UnloadGameFonts();
+    LoadGameFonts();
+
+    GameApp &app = GameApp::instance();
+    app.showBackDrop();
+    QVERIFY(app.showMenu());
+    play(false, false, doubles);
+    play(true, true, doubles);
+    play(true, false, doubles);
+
+    QStringList unexpected, reported;
+    for (const MsgRequest &r : doubles.msg->shown) {
+        if (isGameMessage(r))
+            continue;
+        const QString start = r.text.section(QStringLiteral("  "), 0, 0);
+        if (reports.contains(start))
+            reported.append(start);
+        else
+            unexpected.append(r.title + QStringLiteral(": ") + r.text);
+    }
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    QCOMPARE(QSet<QString>(reported.begin(), reported.end()), QSet<QString>(reports.begin(), reports.end()));
+    QVERIFY(app.menu() && app.menu()->isVisible());
+}
+
+QTEST_MAIN(TestDamaged)
+#include "tst_damaged.moc"
