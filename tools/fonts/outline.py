@@ -273,7 +273,8 @@ class Raster:
         from PIL import Image, ImageDraw
         from scipy.ndimage import distance_transform_edt
         self.res = res
-        x0, y0, x1, y1 = shape.bounds()
+        self.bounds = shape.bounds()
+        x0, y0, x1, y1 = self.bounds
         self.ox = math.floor((x0 - pad) / res) * res
         self.oy = math.floor((y0 - pad) / res) * res
         w = int(math.ceil((x1 + pad - self.ox) / res)) + 1
@@ -305,3 +306,26 @@ class Raster:
         d = np.full(len(points), self.pad)
         d[inside] = self.dist[iy[inside], ix[inside]]
         return max(0.0, float(d.min()) - self.res)
+
+
+def roomiest_place(letter, mark, region, steps=30):
+    """The centre (x, y) within region = (x0, y0, x1, y1) where the mark, a Shape centred on
+    (0, 0), is farthest from the letter's ink; ties go to the first found."""
+    field = Raster(letter, res=3.0)
+    pts = Raster(mark, res=3.0, pad=6).ink_points()
+    x0, y0, x1, y1 = region
+    best = None
+    for i in range(steps + 1):
+        for j in range(steps + 1):
+            cx = x0 + (x1 - x0) * i / steps
+            cy = y0 + (y1 - y0) * j / steps
+            c = field.clearance(pts, cx, cy)
+            if best is None or c > best[0] + 1e-9:
+                best = (c, cx, cy)
+    return best[1], best[2]
+
+
+def centred(shape):
+    """The shape moved so the middle of its box is at (0, 0)."""
+    cx, cy = shape.centre()
+    return shape.moved(-cx, -cy)
