@@ -23,6 +23,7 @@ BIG = 64          # 48 pt at 96 dpi
 SMALL = 27        # 20.25 pt at 96 dpi
 COLUMNS = 8
 CELL_W, CELL_H = 250, 132
+HEADING = 44
 
 
 def read_tables(path):
@@ -70,14 +71,15 @@ def main():
 
     sections = [("Letters", [e for e in entries if e[0] == "letter"]),
                 ("Syllables", [e for e in entries if e[0] == "syllable"])]
-    rows = sum(1 + (len(items) + COLUMNS - 1) // COLUMNS for _, items in sections)
-    img = Image.new("RGB", (COLUMNS * CELL_W + 20, rows * CELL_H + 40), "white")
+    rows = sum((len(items) + COLUMNS - 1) // COLUMNS for _, items in sections)
+    img = Image.new("RGB", (COLUMNS * CELL_W + 20, rows * CELL_H + 40 + HEADING * len(sections)),
+                    "white")
     draw = ImageDraw.Draw(img)
     draw.text((10, 8), "VilnaD 48 pt | KsavYadd 48 pt | VilnaD 20.25 pt", font=title, fill=(0, 0, 0))
     y = 40
     for heading, items in sections:
-        draw.text((10, y + CELL_H - 30), heading, font=title, fill=(0, 0, 120))
-        y += CELL_H
+        draw.text((10, y + HEADING - 30), heading, font=title, fill=(0, 0, 120))
+        y += HEADING
         for i, (kind, entry, codes, name) in enumerate(items):
             cx = 10 + (i % COLUMNS) * CELL_W
             cy = y + (i // COLUMNS) * CELL_H
