@@ -15,7 +15,8 @@ and prints one line per fault; it exits with 0 when there is none, 1 otherwise.
 Per font: the family name; a symbol cmap (3, 0) and nothing else, so no code can fall back
 to another font; the symbol bit (31) of the OS/2 code page range; no layout tables (GSUB,
 GPOS, GDEF), since the game never applies them; vowel marks with zero advance, drawn to the
-right of their origin; ascent and descent (hhea, OS/2 typographic and Windows) that take in
+right of their origin; hmtx left side bearings equal to the outlines' xMin (or the glyphs
+shift); ascent and descent (hhea, OS/2 typographic and Windows) that take in
 every glyph's ink, so a label sized to the font's height clips nothing.
 Per entry, in both fonts: every code is in the cmap; every vowel mark is followed by the
 consonant it belongs to, its horizontal centre lies inside that consonant's ink box, and no
@@ -189,6 +190,13 @@ def check_font(f, faults):
         _, bounds = f.shape(name)
         if bounds and bounds[0] < 0:
             fault("vowel mark 0x%02X reaches %d units left of its origin" % (code, -bounds[0]))
+
+    glyf = f.font["glyf"]
+    for name in f.font.getGlyphOrder():
+        g = glyf[name]
+        if g.numberOfContours and f.hmtx[name][1] != g.xMin:
+            fault("glyph %s: left side bearing %d in hmtx, but its outline starts at x=%d"
+                  % (name, f.hmtx[name][1], g.xMin))
 
     y_max = max((f.shape(n)[1][3] for n in f.font.getGlyphOrder() if f.shape(n)[1]), default=0)
     y_min = min((f.shape(n)[1][1] for n in f.font.getGlyphOrder() if f.shape(n)[1]), default=0)
