@@ -23,7 +23,9 @@ void AnimatedPicture::setFile(const QString &gamePath)
     setMovie(nullptr);
     delete m_movie;
     m_movie = new QMovie(localPath(gamePath), QByteArray(), this);
-    m_movie->setCacheMode(QMovie::CacheAll);
+    // Frames are decoded as they play: a screen-wide strip of eighteen frames would
+    // otherwise keep several megabytes of pictures.
+    m_movie->setCacheMode(QMovie::CacheNone);
     if (!m_movie->isValid()) {
         delete m_movie;
         m_movie = nullptr;

@@ -1,0 +1,119 @@
+// A long session: 5,000 questions answered on the one-player screen (a wrong try, a hover
+// over every answer, the right answer, the next question), in Letters and Sounds mode,
+// through the real widgets and the real sound output. Prints resident memory before and
+// after, so a leak shows as growth. Run: build/long_session [QUESTIONS]
+#include "content/QuizTables.h"
+#include "content/SyllableFill.h"
+#include "platform/ErrorReport.h"
+#include "platform/NativeServices.h"
+#include "platform/Platform.h"
+#include "screens/AnswerLabel.h"
+#include "screens/frmSinglePlayer.h"
+#include "shell/FontFiles.h"
+#include "shell/GameApp.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+class SilentBoxes : public MsgBox {
+public:
+    MsgResult show(const MsgRequest &r) override { return r.buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Yes; }
+};
+
+void move(QWidget *w)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void click(QWidget *w)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+void answerQuestions(frmSinglePlayer *s, int count)
+{
+    for (int q = 0; q < count; ++q) {
+        const QuestionState &state = s->question();
+        int right = 0;
+        while (state.OptionEntry[right] != state.QuestionEntry)
+            ++right;
+        move(s);
+        for (AnswerLabel *a : s->lblAnswer) {
+            move(a);
+            move(a);
+        }
+        click(s->lblAnswer[(right + 1) % 4]);
+        click(s->lblAnswer[right]);
+        s->cmdNewQuestion_Click();
+        if (q % 50 == 0)
+            QCoreApplication::processEvents();
+    }
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int questions = argc > 1 ? std::atoi(argv[1]) : 5000;
+    QTemporaryDir fonts;
+    platform() = Platform::native();
+    platform().msgBoxes = std::make_shared<SilentBoxes>();
+    platform().fontsFolderPath = fonts.path();
+    LoadGameFonts();
+    GameApp &game = GameApp::instance();
+    game.showBackDrop();
+    game.showMenu();
+
+    // One round in each mode: Letters, then Sounds (which loads the syllable chart).
+    auto round = [&](std::int16_t mode, int count) {
+        if (mode == SoundsMode) {
+            SyllableFill(Steps::silent());
+        } else {
+            LetterFill();
+        }
+        modConstants().QuizMode = mode;
+        frmSinglePlayer *s = game.showSinglePlayer();
+        answerQuestions(s, count);
+        s->close(); // leaving unloads the chart
+        QCoreApplication::processEvents();
+    };
+    // Warm up: every recording is loaded once and kept, so the first rounds grow.
+    round(LettersMode, 200);
+    round(SoundsMode, 600);
+    const double before = residentMiB();
+    for (int i = 0; i < 5; ++i) {
+        round(LettersMode, questions / 10);
+        round(SoundsMode, questions / 10);
+    }
+    const double after = residentMiB();
+    std::printf("Long session: %d questions (five rounds in each mode), a wrong try, hovers and the right answer each\n",
+                questions);
+    std::printf("resident memory after warm-up %.1f MiB, after the session %.1f MiB, growth %.1f MiB\n", before, after,
+                after - before);
+    game.reset();
+    platform() = Platform{};
+    return 0;
+}
