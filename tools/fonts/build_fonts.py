@@ -234,6 +234,13 @@ def squash_below_baseline(shape, factor):
     return Shape([(op, tuple(fix(p) for p in args)) for op, args in shape.ops])
 
 
+def squeeze_left_of(shape, x_from, factor):
+    """The shape with everything left of x_from pulled towards it."""
+    def fix(pt):
+        return pt if pt is None or pt[0] >= x_from else (x_from + (pt[0] - x_from) * factor, pt[1])
+    return Shape([(op, tuple(fix(p) for p in args)) for op, args in shape.ops])
+
+
 # ---------------------------------------------------------------------------------------------
 # The two designs
 
@@ -357,6 +364,8 @@ class KsavYadd(Design):
     slant = math.tan(math.radians(22))
     dot_size = 92           # a little heavier than the pen's stroke (about 75)
     qof_tail = 0.66
+    nun_hook = 0.6
+    tav_foot = 0.6
     crowding_weight = 1.5
     space = 300
     copyright = ("Copyright (c) 2002-2004 by Maxim Iorsh (iorsh@math.technion.ac.il): Hebrew "
@@ -376,11 +385,16 @@ class KsavYadd(Design):
             _, _, x1, y1 = tail.bounds()
             shape = bowl + tail.scaled(self.qof_tail, origin=(x1 - 40, y1))
         if code == 0x62:
-            # KtavYad's nun hooks far below the baseline, where its marks go; the school
-            # hand rests the hook on the baseline, so the letter is made shorter
+            # KtavYad's nun hooks far below the baseline, where its marks go, and far to the
+            # left; the school hand rests a short hook on the baseline
             _, y0, _, y1 = shape.bounds()
             k = (y1 + 20) / (y1 - y0)
             shape = shape.transformed((1, 0, 0, k, 0, -20 - k * y0))
+            shape = squeeze_left_of(shape, 60, self.nun_hook)
+        if code == 0x2C:
+            # tav's foot runs far left along the baseline; a shorter foot keeps it from
+            # pushing the letters that share its marks to the right
+            shape = squeeze_left_of(shape, 130, self.tav_foot)
         return shape
 
     def dotted(self, code):
