@@ -769,9 +769,8 @@ Ksavyadd.ttf (family "KsavYadd", script letters)
     (/usr/share/fonts/type1/culmus-fancy/KtavYadCLM-MediumItalic.pfa, package culmus-fancy),
     Copyright (c) 2002-2004 Maxim Iorsh, converted from Type 1 to TrueType outlines; nun is
     made shorter, with a short hook resting on the baseline, and qof's tail and tav's foot
-    are shortened.  That font
-    has no vowel marks, dagesh, shuruk, holam or shin and sin dots: the build script draws
-    them as round dots and round-ended strokes.
+    are shortened.  That font has no vowel marks, dagesh, shuruk, holam or shin and sin
+    dots: the build script draws them as round dots and round-ended strokes.
 
 The source of the fonts is the build script and the Debian packages named above.
 """
