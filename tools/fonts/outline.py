@@ -180,14 +180,6 @@ def clearance(a, b, step=3.0, enough=None):
     return float(d)
 
 
-def distance_to_ink(points, shape, step=3.0):
-    """Signed distance of points to the ink of shape: negative inside the ink."""
-    polys = shape.polygons(step)
-    d = _point_segment_distance(points, _segments(polys))
-    inside = winding(points, polys) != 0
-    return np.where(inside, -d, d)
-
-
 def ink_spans(shape, y, step=3.0):
     """The x intervals where a horizontal line at height y crosses the ink."""
     crossings = []
