@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 double waitUntilPlaying(QtSoundOutput &out, const QString &file)
@@ -65,5 +66,6 @@ int main(int argc, char *argv[])
     report("warm replay", warm);
     if (failed)
         std::printf("%d requests never started playing within 3 s\n", failed);
-    return failed ? 1 : 0;
+    std::fflush(nullptr);
+    std::_Exit(failed ? 1 : 0); // the sound libraries' exit handlers can abort
 }

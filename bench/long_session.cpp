@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 double residentMiB()
@@ -114,6 +115,6 @@ int main(int argc, char *argv[])
     std::printf("resident memory after warm-up %.1f MiB, after the session %.1f MiB, growth %.1f MiB\n", before, after,
                 after - before);
     game.reset();
-    platform() = Platform{};
-    return 0;
+    std::fflush(nullptr);
+    std::_Exit(0); // see main.cpp: the sound libraries' exit handlers can abort
 }

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -29,7 +32,9 @@ int main(int argc, char *argv[])
         QTimer::singleShot(0, [] { platform().sound().prepare(); });
     });
     const int result = app.exec();
-    // Sound and the other services go before the application object does.
-    platform() = Platform{};
-    return result;
+    // The game keeps nothing between runs, so it ends here, without running the libraries'
+    // exit handlers: Qt Multimedia's sound-server connection can abort in its own (a race
+    // between two of its threads), which would turn a clean quit into a crash.
+    std::fflush(nullptr);
+    std::_Exit(result);
 }

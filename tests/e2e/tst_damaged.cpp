@@ -2,6 +2,7 @@
 // cannot be written, no audio device. The game must start, play both modes and show no
 // message but its own (and the error reports it is meant to give), never hang or crash;
 // what it would have shown or played is simply absent.
+#include "TestMain.h"
 #include "ScreenFixture.h"
 #include "TestPlatform.h"
 
@@ -179,5 +180,5 @@ void TestDamaged::damagedInstall()
     QVERIFY(app.menu() && app.menu()->isVisible());
 }
 
-QTEST_MAIN(TestDamaged)
+LUMAREK_TEST_MAIN(TestDamaged)
 #include "tst_damaged.moc"

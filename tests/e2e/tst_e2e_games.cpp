@@ -1,6 +1,7 @@
 // The real program's windows in a real X server: the splash, the menu, and a few
 // questions of each game played with the keyboard, with the real modal message boxes
 // answered by the test as a player would. Saves screenshots into ./shots.
+#include "TestMain.h"
 #include "BoxAnswerer.h"
 #include "ScreenFixture.h"
 
@@ -156,5 +157,5 @@ void TestEndToEnd::teamGameToASteal()
     QTRY_VERIFY(m_menu->isVisible());
 }
 
-QTEST_MAIN(TestEndToEnd)
+LUMAREK_TEST_MAIN(TestEndToEnd)
 #include "tst_e2e_games.moc"

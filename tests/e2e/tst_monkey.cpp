@@ -3,6 +3,7 @@
 // the font dialogs, message boxes answered at random, the About box). It must never crash
 // or hang, and the scores on the screen must always agree with the answers given.
 //   LUMAREK_MONKEY_SEED (default 1), LUMAREK_MONKEY_STEPS (default 3000)
+#include "TestMain.h"
 #include "platform/Platform.h"
 #include "screens/AnswerLabel.h"
 #include "screens/frmMultiPlayer.h"
@@ -239,5 +240,5 @@ void TestMonkey::monkey()
     QVERIFY(sawSingle > 0 && sawTeam > 0 && sawSounds > 0 && sawAbout > 0);
 }
 
-QTEST_MAIN(TestMonkey)
+LUMAREK_TEST_MAIN(TestMonkey)
 #include "tst_monkey.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "platform/NativeServices.h"
 #include "sound/QtSoundOutput.h"
 
@@ -124,5 +125,5 @@ void TestSoundOutput::theModuleLoadsOnFirstUse()
     none.play(sound("Bah.wav"));
 }
 
-QTEST_GUILESS_MAIN(TestSoundOutput)
+LUMAREK_TEST_MAIN(TestSoundOutput)
 #include "tst_sound_output.moc"
