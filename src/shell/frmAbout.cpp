@@ -53,6 +53,8 @@ frmAbout::frmAbout(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(tw(5730), tw(5730));
+    // The window's own font, for its buttons and its notice.
+    setFont(uiFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
