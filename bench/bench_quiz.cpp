@@ -19,14 +19,8 @@ void useLetters()
 
 void useSounds()
 {
-    QuizTables &t = modConstants();
-    const auto &chart = syllableChart();
-    for (int i = 0; i < EntryCount; ++i) {
-        t.EntryGlyph[i] = chart[i].glyph;
-        t.EntryName[i] = chart[i].name;
-        t.EntrySound[i] = chart[i].sound;
-    }
-    t.QuizMode = SoundsMode;
+    FillTablesFromChart(modConstants());
+    modConstants().QuizMode = SoundsMode;
 }
 
 const QuestionView NoView{[](const QByteArray &) {}, [](int, const QString &) {}};

@@ -1,5 +1,7 @@
 #include "content/SyllableChart.h"
 
+#include "content/QuizTables.h"
+
 #include <QList>
 
 #include <cstdint>
@@ -139,6 +141,16 @@ const std::array<ChartEntry, 262> &syllableChart()
 {
     static const std::array<ChartEntry, 262> chart = buildChart();
     return chart;
+}
+
+void FillTablesFromChart(QuizTables &tables)
+{
+    const auto &chart = syllableChart();
+    for (int i = 0; i < EntryCount; ++i) {
+        tables.EntryGlyph[i] = chart[i].glyph;
+        tables.EntryName[i] = chart[i].name;
+        tables.EntrySound[i] = chart[i].sound;
+    }
 }
 
 QRect chartLabelTwips(int entry)

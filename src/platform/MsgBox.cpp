@@ -26,3 +26,12 @@ MsgResult QtMsgBox::show(const MsgRequest &request)
     box.setDefaultButton(request.defaultButton == MsgResult::No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
 }
+
+bool notAnsweredNo(MsgBox &boxes, const MsgRequest &question)
+{
+    try {
+        return boxes.show(question) != MsgResult::No;
+    } catch (const std::exception &) {
+        return true;
+    }
+}

@@ -30,3 +30,7 @@ class QtMsgBox : public MsgBox {
 public:
     MsgResult show(const MsgRequest &request) override;
 };
+
+// Asks a Yes/No question; true unless the player answered No. A box that cannot be shown
+// counts as Yes, so that a failure never keeps a window open.
+bool notAnsweredNo(MsgBox &boxes, const MsgRequest &question);

@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "platform/UiFonts.h"
 #include "screens/AnswerLabel.h"
+#include "shell/Controls.h"
 #include "shell/FacePicture.h"
 #include "shell/FontFiles.h"
 #include "shell/GameApp.h"
@@ -23,45 +24,10 @@
 #include <QRadioButton>
 #include <QScreen>
 
-QColor vbColour(unsigned bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 namespace {
 QRect px(const QRect &twips)
 {
     return twRect(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
-QGroupBox *frame(const QString &caption, const char *name, const QRect &twips, QWidget *parent)
-{
-    auto *box = new QGroupBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(px(twips));
-    box->setFont(uiFont(QStringLiteral("Arial"), 12, true));
-    box->setAutoFillBackground(true);
-    return box;
-}
-
-QPushButton *button(const QString &caption, const char *name, const QRect &twips, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(px(twips));
-    b->setFont(uiFont(QStringLiteral("Arial"), 12));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QRadioButton *option(const QString &caption, const char *name, const QRect &twips, QWidget *parent,
-                     const QFont &font)
-{
-    auto *o = new QRadioButton(caption, parent);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(px(twips));
-    o->setFont(font);
-    return o;
 }
 } // namespace
 
@@ -102,15 +68,10 @@ void GameScreen::createSharedLabels(const GameScreenLayout &layout)
         lblAnswer[i] = answer;
     }
 
-    lblWhatLetter = new QLabel(QStringLiteral("What Is This Letter?:"), this);
-    lblWhatLetter->setObjectName(QStringLiteral("lblWhatLetter"));
-    lblWhatLetter->setGeometry(px(layout.lblWhatLetter));
-    lblWhatLetter->setFont(uiFont(QStringLiteral("Arial"), 15.75, true));
+    lblWhatLetter = makeLabel(this, "lblWhatLetter", QStringLiteral("What Is This Letter?:"), layout.lblWhatLetter,
+                              uiFont(QStringLiteral("Arial"), 15.75, true));
     lblWhatLetter->setWordWrap(true);
-    lblWhatLetter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette pal = lblWhatLetter->palette();
-    pal.setColor(QPalette::WindowText, vbColour(0xFF0000));
-    lblWhatLetter->setPalette(pal);
+    setTextColour(lblWhatLetter, vbColour(0xFF0000));
 
     // The two faces lie on top of each other; at most one shows.
     imgWrong = new FacePicture(FacePicture::Mood::Frowning, FacePicture::Look::LineArt, this);
@@ -138,19 +99,20 @@ void GameScreen::createSharedControls(const GameScreenLayout &layout)
     dxgDancingSmiley->setBackColor(silver);
     dxgDancingSmiley->hide();
 
+    const QFont arial = uiFont(QStringLiteral("Arial"), 12);
     const QFont arialBold = uiFont(QStringLiteral("Arial"), 12, true);
-    Frame2 = frame(QStringLiteral("Set Font Size"), "Frame2", layout.Frame2, this);
-    cmdFontLetter = button(QStringLiteral("Hebrew &Letter"), "cmdFontLetter", layout.cmdFontLetter, Frame2);
-    cmdFontAnswer = button(QStringLiteral("&Answers"), "cmdFontAnswer", layout.cmdFontAnswer, Frame2);
-    fraLetterType = frame(QStringLiteral("Letter Type"), "fraLetterType", layout.fraLetterType, this);
-    optPrint = option(QStringLiteral("&Print"), "optPrint", layout.optPrint, fraLetterType, arialBold);
-    optScript = option(QStringLiteral("&Script"), "optScript", layout.optScript, fraLetterType,
-                       uiFont(QStringLiteral("Script MT Bold"), 15.75, true));
-    Frame1 = frame(QStringLiteral("Sound"), "Frame1", layout.Frame1, this);
-    optSoundOn = option(QStringLiteral("&On"), "optSoundOn", layout.optSoundOn, Frame1, arialBold);
-    optSoundOff = option(QStringLiteral("O&ff"), "optSoundOff", layout.optSoundOff, Frame1, arialBold);
-    cmdMenu = button(QStringLiteral("&Menu"), "cmdMenu", layout.cmdMenu, this);
-    fraRightWrong = frame(QString(), "fraRightWrong", layout.fraRightWrong, this);
+    Frame2 = makeFrame(this, "Frame2", QStringLiteral("Set Font Size"), layout.Frame2);
+    cmdFontLetter = makeButton(Frame2, "cmdFontLetter", QStringLiteral("Hebrew &Letter"), layout.cmdFontLetter, arial);
+    cmdFontAnswer = makeButton(Frame2, "cmdFontAnswer", QStringLiteral("&Answers"), layout.cmdFontAnswer, arial);
+    fraLetterType = makeFrame(this, "fraLetterType", QStringLiteral("Letter Type"), layout.fraLetterType);
+    optPrint = makeOption(fraLetterType, "optPrint", QStringLiteral("&Print"), layout.optPrint, arialBold);
+    optScript = makeOption(fraLetterType, "optScript", QStringLiteral("&Script"), layout.optScript,
+                           uiFont(QStringLiteral("Script MT Bold"), 15.75, true));
+    Frame1 = makeFrame(this, "Frame1", QStringLiteral("Sound"), layout.Frame1);
+    optSoundOn = makeOption(Frame1, "optSoundOn", QStringLiteral("&On"), layout.optSoundOn, arialBold);
+    optSoundOff = makeOption(Frame1, "optSoundOff", QStringLiteral("O&ff"), layout.optSoundOff, arialBold);
+    cmdMenu = makeButton(this, "cmdMenu", QStringLiteral("&Menu"), layout.cmdMenu, arial);
+    fraRightWrong = makeFrame(this, "fraRightWrong", QString(), layout.fraRightWrong);
 
     connect(optPrint, &QRadioButton::clicked, this, &GameScreen::optPrint_Click);
     connect(optScript, &QRadioButton::clicked, this, &GameScreen::optScript_Click);
@@ -160,6 +122,13 @@ void GameScreen::createSharedControls(const GameScreenLayout &layout)
     for (QWidget *control : std::initializer_list<QWidget *>{cmdFontLetter, cmdFontAnswer, optPrint, optScript,
                                                              optSoundOn, optSoundOff, cmdMenu})
         listenForAnswerKeys(control);
+}
+
+void GameScreen::setTabOrderAfter(QWidget *first)
+{
+    QWidget *order[] = {first, cmdMenu, optPrint, optScript, cmdFontLetter, cmdFontAnswer, optSoundOn, optSoundOff};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void GameScreen::Form_Load()
@@ -342,18 +311,12 @@ void GameScreen::setAnswerColours(const QColor &colour)
 
 void GameScreen::closeEvent(QCloseEvent *event)
 {
-    if (askBeforeLeaving()) {
-        try {
-            const MsgResult answer = platform().msgBox().show(
-                {QStringLiteral("Are you sure you want to quit this game?"), QStringLiteral("Quit This Game?"),
-                 MsgButtons::YesNo, MsgIcon::Warning, MsgResult::Yes});
-            if (answer == MsgResult::No) {
-                event->ignore();
-                return;
-            }
-        } catch (const std::exception &) {
-            // A failure while asking never keeps the player in the game.
-        }
+    if (askBeforeLeaving()
+        && !notAnsweredNo(platform().msgBox(), {QStringLiteral("Are you sure you want to quit this game?"),
+                                                QStringLiteral("Quit This Game?"), MsgButtons::YesNo,
+                                                MsgIcon::Warning, MsgResult::Yes})) {
+        event->ignore();
+        return;
     }
     leaveForMenu();
     event->accept();

@@ -95,6 +95,9 @@ protected:
     // is not to be had on this machine.
     void setGlyphFace(const QString &face);
 
+    // The tab order of both screens: the screen's own new-question or new-game button
+    // first, then Menu, the letter type, the font sizes and the sound switch.
+    void setTabOrderAfter(QWidget *first);
     // Hands the keys a to d of these controls to KeyboardSelection.
     void listenForAnswerKeys(QWidget *control);
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -108,5 +111,3 @@ private:
     QuestionState &m_question;
 };
 
-// The standard look of the controls shared by both screens.
-QColor vbColour(unsigned bgr);

@@ -7,6 +7,7 @@
 #include "platform/UiFonts.h"
 #include "screens/AnswerLabel.h"
 #include "screens/Counting.h"
+#include "shell/Controls.h"
 #include "shell/FacePicture.h"
 #include "sound/SoundPlayback.h"
 
@@ -45,17 +46,12 @@ const GameScreenLayout Layout = [] {
     return l;
 }();
 
-QLabel *scoreLabel(const QString &text, const char *name, QRect twips, QWidget *parent, const QColor &colour,
+QLabel *scoreLabel(QWidget *frame, const char *name, const QString &text, const QRect &twips, const QColor &colour,
                    bool centred)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    label->setFont(uiFont(QStringLiteral("Arial"), 12, true));
-    label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
+    QLabel *label = makeLabel(frame, name, text, twips, uiFont(QStringLiteral("Arial"), 12, true),
+                              (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    setTextColour(label, colour);
     return label;
 }
 
@@ -80,34 +76,21 @@ frmMultiPlayer::frmMultiPlayer(TeamState &state)
       m_state(state)
 {
     createSharedLabels(Layout);
-    QPalette blue = lblWhatLetter->palette();
-    blue.setColor(QPalette::WindowText, Blue);
-    lblWhatLetter->setPalette(blue);
+    setTextColour(lblWhatLetter, Blue);
     createSharedControls(Layout);
 
-    cmdNewGame = new QPushButton(QStringLiteral("&New Game"), this);
-    cmdNewGame->setObjectName(QStringLiteral("cmdNewGame"));
-    cmdNewGame->setGeometry(twRect(7560, 4680, 1695, 495));
-    cmdNewGame->setFont(uiFont(QStringLiteral("Arial"), 12));
+    cmdNewGame = makeButton(this, "cmdNewGame", QStringLiteral("&New Game"), {7560, 4680, 1695, 495},
+                            uiFont(QStringLiteral("Arial"), 12));
     cmdNewGame->setEnabled(false);
-    cmdNewGame->setAutoDefault(false);
     connect(cmdNewGame, &QPushButton::clicked, this, &frmMultiPlayer::cmdNewGame_Click);
 
-    QPalette frameText = fraRightWrong->palette();
-    frameText.setColor(QPalette::WindowText, Blue);
-    fraRightWrong->setPalette(frameText);
-    lblRedScore = scoreLabel(QStringLiteral("0"), "lblRedScore", {2040, 720, 615, 255}, fraRightWrong, Red, true);
-    lblBlueScore = scoreLabel(QStringLiteral("0"), "lblBlueScore", {480, 720, 615, 255}, fraRightWrong, Blue, true);
-    Label2 = scoreLabel(QStringLiteral("Red Team:"), "Label2", {1680, 240, 1335, 375}, fraRightWrong, Red, false);
-    Label1 = scoreLabel(QStringLiteral("Blue Team:"), "Label1", {120, 240, 1335, 375}, fraRightWrong, Blue, false);
+    setTextColour(fraRightWrong, Blue);
+    lblRedScore = scoreLabel(fraRightWrong, "lblRedScore", QStringLiteral("0"), {2040, 720, 615, 255}, Red, true);
+    lblBlueScore = scoreLabel(fraRightWrong, "lblBlueScore", QStringLiteral("0"), {480, 720, 615, 255}, Blue, true);
+    Label2 = scoreLabel(fraRightWrong, "Label2", QStringLiteral("Red Team:"), {1680, 240, 1335, 375}, Red, false);
+    Label1 = scoreLabel(fraRightWrong, "Label1", QStringLiteral("Blue Team:"), {120, 240, 1335, 375}, Blue, false);
 
-    setTabOrder(cmdNewGame, cmdMenu);
-    setTabOrder(cmdMenu, optPrint);
-    setTabOrder(optPrint, optScript);
-    setTabOrder(optScript, cmdFontLetter);
-    setTabOrder(cmdFontLetter, cmdFontAnswer);
-    setTabOrder(cmdFontAnswer, optSoundOn);
-    setTabOrder(optSoundOn, optSoundOff);
+    setTabOrderAfter(cmdNewGame);
 
     Form_Load();
 }
@@ -125,9 +108,7 @@ QColor frmMultiPlayer::hoverColour() const
 void frmMultiPlayer::colourByTurn(std::int16_t blue)
 {
     const QColor colour = blue ? Blue : Red;
-    QPalette pal = lblWhatLetter->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    lblWhatLetter->setPalette(pal);
+    setTextColour(lblWhatLetter, colour);
     setAnswerColours(colour);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/UiFonts.h"
 #include "screens/AnswerLabel.h"
 #include "screens/Counting.h"
+#include "shell/Controls.h"
 #include "shell/FacePicture.h"
 #include "sound/SoundPlayback.h"
 
@@ -42,16 +43,11 @@ const GameScreenLayout Layout = [] {
     return l;
 }();
 
-QLabel *counterLabel(const QString &text, const char *name, QRect twips, QWidget *parent, bool centred)
+QLabel *counterLabel(QWidget *frame, const char *name, const QString &text, const QRect &twips, bool centred)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    label->setFont(uiFont(QStringLiteral("Arial"), 12));
-    label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, vbColour(0xFF0000));
-    label->setPalette(pal);
+    QLabel *label = makeLabel(frame, name, text, twips, uiFont(QStringLiteral("Arial"), 12),
+                              (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    setTextColour(label, vbColour(0xFF0000));
     return label;
 }
 } // namespace
@@ -63,31 +59,21 @@ frmSinglePlayer::frmSinglePlayer(SinglePlayerState &state)
     createSharedLabels(Layout);
     createSharedControls(Layout);
 
-    cmdNewQuestion = new QPushButton(QStringLiteral("&Next Question"), this);
-    cmdNewQuestion->setObjectName(QStringLiteral("cmdNewQuestion"));
-    cmdNewQuestion->setGeometry(twRect(8400, 4920, 1695, 495));
-    cmdNewQuestion->setFont(uiFont(QStringLiteral("Arial"), 12));
+    cmdNewQuestion = makeButton(this, "cmdNewQuestion", QStringLiteral("&Next Question"), {8400, 4920, 1695, 495},
+                                uiFont(QStringLiteral("Arial"), 12));
     cmdNewQuestion->setEnabled(false);
     connect(cmdNewQuestion, &QPushButton::clicked, this, &frmSinglePlayer::cmdNewQuestion_Click);
 
-    QPalette blue = fraRightWrong->palette();
-    blue.setColor(QPalette::WindowText, vbColour(0xFF0000));
-    fraRightWrong->setPalette(blue);
-    lblPercentCorrect = counterLabel(QStringLiteral("% Correct"), "lblPercentCorrect", {120, 840, 2415, 375}, fraRightWrong, true);
-    lblWrong = counterLabel(QStringLiteral("# Wrong"), "lblWrong", {1680, 480, 615, 255}, fraRightWrong, true);
-    lblCorrect = counterLabel(QStringLiteral("# Correct"), "lblCorrect", {360, 480, 615, 255}, fraRightWrong, true);
-    Label2 = counterLabel(QStringLiteral("Incorrect:"), "Label2", {1440, 240, 1095, 375}, fraRightWrong, false);
-    Label1 = counterLabel(QStringLiteral("Correct:"), "Label1", {240, 240, 975, 375}, fraRightWrong, false);
+    setTextColour(fraRightWrong, vbColour(0xFF0000));
+    lblPercentCorrect = counterLabel(fraRightWrong, "lblPercentCorrect", QStringLiteral("% Correct"), {120, 840, 2415, 375}, true);
+    lblWrong = counterLabel(fraRightWrong, "lblWrong", QStringLiteral("# Wrong"), {1680, 480, 615, 255}, true);
+    lblCorrect = counterLabel(fraRightWrong, "lblCorrect", QStringLiteral("# Correct"), {360, 480, 615, 255}, true);
+    Label2 = counterLabel(fraRightWrong, "Label2", QStringLiteral("Incorrect:"), {1440, 240, 1095, 375}, false);
+    Label1 = counterLabel(fraRightWrong, "Label1", QStringLiteral("Correct:"), {240, 240, 975, 375}, false);
 
     // Next Question first (while enabled), then Menu, then the letter type, font sizes
     // and sound.
-    setTabOrder(cmdNewQuestion, cmdMenu);
-    setTabOrder(cmdMenu, optPrint);
-    setTabOrder(optPrint, optScript);
-    setTabOrder(optScript, cmdFontLetter);
-    setTabOrder(cmdFontLetter, cmdFontAnswer);
-    setTabOrder(cmdFontAnswer, optSoundOn);
-    setTabOrder(optSoundOn, optSoundOff);
+    setTabOrderAfter(cmdNewQuestion);
 
     Form_Load();
 }

@@ -75,77 +75,56 @@ void GameApp::track(QWidget *window)
 
 frmSplash *GameApp::showSplash()
 {
-    if (!m_splash) {
-        m_splash = new frmSplash;
-        track(m_splash);
-    }
-    m_splash->show();
-    return m_splash;
+    frmSplash *splash = ensure(m_splash);
+    splash->show();
+    return splash;
 }
 
 frmBackDrop *GameApp::showBackDrop()
 {
-    if (!m_backDrop) {
-        m_backDrop = new frmBackDrop;
-        track(m_backDrop);
-    }
-    showFillingScreen(m_backDrop);
-    return m_backDrop;
+    frmBackDrop *backDrop = ensure(m_backDrop);
+    showFillingScreen(backDrop);
+    return backDrop;
 }
+
+namespace {
+template <class Window>
+Window *bringToFront(Window *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+} // namespace
 
 frmMenu *GameApp::showMenu()
 {
-    if (!m_menu) {
-        m_menu = new frmMenu;
-        track(m_menu);
-    }
-    m_menu->show();
-    m_menu->raise();
-    m_menu->activateWindow();
-    return m_menu;
+    return bringToFront(ensure(m_menu));
 }
 
 frmAbout *GameApp::showAbout()
 {
-    if (!m_about) {
-        m_about = new frmAbout;
-        track(m_about);
-    }
-    m_about->show();
-    m_about->raise();
-    m_about->activateWindow();
-    return m_about;
+    return bringToFront(ensure(m_about));
 }
 
 frmSinglePlayer *GameApp::showSinglePlayer()
 {
-    if (!m_single) {
-        auto *screen = new frmSinglePlayer(m_singleState); // its load may fail and throw
-        m_single = screen;
-        track(screen);
-    }
-    showFillingScreen(m_single);
-    return m_single;
+    frmSinglePlayer *screen = ensure(m_single, m_singleState);
+    showFillingScreen(screen);
+    return screen;
 }
 
 frmMultiPlayer *GameApp::showMultiPlayer()
 {
-    if (!m_multi) {
-        auto *screen = new frmMultiPlayer(m_teamState);
-        m_multi = screen;
-        track(screen);
-    }
-    showFillingScreen(m_multi);
-    return m_multi;
+    frmMultiPlayer *screen = ensure(m_multi, m_teamState);
+    showFillingScreen(screen);
+    return screen;
 }
 
 frmHebrewSounds *GameApp::loadChart()
 {
-    if (!m_chart) {
-        m_chart = new frmHebrewSounds;
-        track(m_chart);
-    }
-    return m_chart;
+    return ensure(m_chart);
 }
 
 void GameApp::unloadChart()

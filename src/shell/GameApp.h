@@ -63,6 +63,17 @@ signals:
 private:
     GameApp() = default;
     void track(QWidget *window);
+    // The window in the slot, created (and its load run) when there is none.
+    template <class Window, class... Args>
+    Window *ensure(QPointer<Window> &slot, Args &...args)
+    {
+        if (!slot) {
+            auto *window = new Window(args...); // a load that fails throws, and nothing is kept
+            slot = window;
+            track(window);
+        }
+        return slot.data();
+    }
 
     QPointer<frmSplash> m_splash;
     QPointer<frmBackDrop> m_backDrop;

@@ -3,6 +3,7 @@
 #include "platform/Maker.h"
 #include "platform/Twips.h"
 #include "platform/UiFonts.h"
+#include "shell/Controls.h"
 #include "shell/Pictures.h"
 #include "shell/SysInfo.h"
 
@@ -20,11 +21,10 @@ const QString frmAbout::DistributionNotice = QStringLiteral(
     "any kind.");
 
 namespace {
-QLabel *label(const char *name, QRect twips, QWidget *parent)
+QLabel *label(const char *name, QRect twips, QWidget *parent, const QFont &font = QFont(),
+             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
-    auto *l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(twRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QLabel *l = makeLabel(parent, name, QString(), twips, font.family().isEmpty() ? parent->font() : font, alignment);
     l->setWordWrap(true);
     return l;
 }
@@ -56,50 +56,36 @@ frmAbout::frmAbout(QWidget *parent)
     // The window's own font, for its buttons and its notice.
     setFont(uiFont(QStringLiteral("MS Sans Serif"), 8.25));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twRect(4245, 4545, 1260, 345));
+    cmdOK = makeButton(this, "cmdOK", QStringLiteral("OK"), {4245, 4545, 1260, 345}, font());
     cmdOK->setDefault(true);
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setGeometry(twRect(4260, 4995, 1245, 345));
+    cmdSysInfo = makeButton(this, "cmdSysInfo", QStringLiteral("&System Info..."), {4260, 4995, 1245, 345}, font());
 
     Image1 = new StretchedPicture(logoPicture(), this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twRect(0, 120, 1455, 1575));
 
     const QFont arial12 = uiFont(QStringLiteral("Arial"), 12);
-    lblEmail = label("lblEmail", {135, 3720, 5415, 375}, this);
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    lblEmail = label("lblEmail", {135, 3720, 5415, 375}, this, arial12, centred);
     lblEmail->setText(Maker::Email);
-    lblEmail->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblEmail->setFont(arial12);
-    lblWebsite = label("lblWebsite", {240, 3360, 5295, 375}, this);
+    lblWebsite = label("lblWebsite", {240, 3360, 5295, 375}, this, arial12, centred);
     lblWebsite->setText(Maker::Website);
-    lblWebsite->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblWebsite->setFont(arial12);
-    Label2 = label("Label2", {240, 3000, 5295, 255}, this);
+    Label2 = label("Label2", {240, 3000, 5295, 255}, this, arial12, centred);
     Label2->setText(Maker::Telephone);
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2->setFont(arial12);
-    Label1 = label("Label1", {139, 2520, 5415, 375}, this);
+    Label1 = label("Label1", {139, 2520, 5415, 375}, this, uiFont(QStringLiteral("Cooper Black"), 14.25, true), centred);
     Label1->setText(Maker::Name);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setFont(uiFont(QStringLiteral("Cooper Black"), 14.25, true));
 
     // An etched separator: a grey line with a white one just below it.
     Line1_1 = line("Line1_1", QRect(tw(90), tw(4125), tw(5654) - tw(90) + 1, 1), "#808080", this);
     const QFont sansSerif = uiFont(QStringLiteral("MS Sans Serif"), 9.75);
-    lblDescription = label("lblDescription", {1650, 1125, 3885, 1170}, this);
-    lblDescription->setFont(sansSerif);
-    lblDescription->setStyleSheet(QStringLiteral("color: black;"));
-    lblTitle = label("lblTitle", {1650, 240, 3885, 480}, this);
-    lblTitle->setFont(sansSerif);
-    lblTitle->setStyleSheet(QStringLiteral("color: black;"));
+    lblDescription = label("lblDescription", {1650, 1125, 3885, 1170}, this, sansSerif);
+    setTextColour(lblDescription, Qt::black);
+    lblTitle = label("lblTitle", {1650, 240, 3885, 480}, this, sansSerif);
+    setTextColour(lblTitle, Qt::black);
     Line1_0 = line("Line1_0", QRect(tw(105), tw(4140), tw(5654) - tw(105) + 1, 2), "#ffffff", this);
-    lblVersion = label("lblVersion", {1650, 780, 3885, 225}, this);
-    lblVersion->setFont(sansSerif);
+    lblVersion = label("lblVersion", {1650, 780, 3885, 225}, this, sansSerif);
     lblDisclaimer = label("lblDisclaimer", {240, 4320, 3870, 1305}, this);
-    lblDisclaimer->setStyleSheet(QStringLiteral("color: black;"));
+    setTextColour(lblDisclaimer, Qt::black);
 
     setTabOrder(cmdOK, cmdSysInfo);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);

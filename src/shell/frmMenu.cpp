@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "platform/UiFonts.h"
+#include "shell/Controls.h"
 #include "shell/FacePicture.h"
 #include "shell/FontFiles.h"
 #include "shell/GameApp.h"
@@ -28,34 +29,6 @@ constexpr std::array<QPoint, 23> FacePlaces = {{
     {1080, 5040}, {1920, 5640}, {3600, 5280}, {5400, 5520}, {4320, 5760},
 }};
 
-QPushButton *menuButton(const QString &caption, const char *name, QRect twips, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(twRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    button->setFont(uiFont(QStringLiteral("Arial"), 9.75, true));
-    return button;
-}
-
-QRadioButton *option(const QString &caption, const char *name, QRect twips, QWidget *frame)
-{
-    auto *opt = new QRadioButton(caption, frame);
-    opt->setObjectName(QString::fromLatin1(name));
-    opt->setGeometry(twRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    opt->setFont(uiFont(QStringLiteral("Arial"), 12));
-    return opt;
-}
-
-QGroupBox *frame(const QString &caption, const char *name, QRect twips, QWidget *parent)
-{
-    auto *box = new QGroupBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(twRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    box->setFont(uiFont(QStringLiteral("Arial"), 12, true));
-    // Frames are opaque: they hide the part of any face beneath them.
-    box->setAutoFillBackground(true);
-    return box;
-}
 } // namespace
 
 frmMenu::frmMenu(QWidget *parent)
@@ -91,18 +64,18 @@ frmMenu::frmMenu(QWidget *parent)
         imgSmile[i] = face;
     }
 
-    cmdPlay = menuButton(QStringLiteral("&Play"), "cmdPlay", {4680, 120, 1215, 495}, client);
+    const QFont buttonFont = uiFont(QStringLiteral("Arial"), 9.75, true);
+    const QFont optionFont = uiFont(QStringLiteral("Arial"), 12);
+    cmdPlay = makeButton(client, "cmdPlay", QStringLiteral("&Play"), {4680, 120, 1215, 495}, buttonFont);
     cmdPlay->setDefault(true);
-    cmdQuit = menuButton(QStringLiteral("&Quit"), "cmdQuit", {4680, 840, 1215, 495}, client);
-    cmdQuit->setAutoDefault(false);
-    Frame1 = frame(QStringLiteral("Number of Players"), "Frame1", {480, 480, 3615, 2055}, client);
-    optSinglePlayer = option(QStringLiteral("&1 Player"), "optSinglePlayer", {600, 480, 2295, 495}, Frame1);
-    optMultiPlayers = option(QStringLiteral("&2 or Team Players"), "optMultiPlayers",
-                             {600, 1080, 2535, 495}, Frame1);
-    fraLetterOrSound = frame(QStringLiteral("Letters or Sounds"), "fraLetterOrSound",
-                             {480, 3360, 3615, 2055}, client);
-    optLetters = option(QStringLiteral("&Letters"), "optLetters", {600, 480, 2295, 495}, fraLetterOrSound);
-    optSounds = option(QStringLiteral("&Sounds"), "optSounds", {600, 1200, 2415, 375}, fraLetterOrSound);
+    cmdQuit = makeButton(client, "cmdQuit", QStringLiteral("&Quit"), {4680, 840, 1215, 495}, buttonFont);
+    Frame1 = makeFrame(client, "Frame1", QStringLiteral("Number of Players"), {480, 480, 3615, 2055});
+    optSinglePlayer = makeOption(Frame1, "optSinglePlayer", QStringLiteral("&1 Player"), {600, 480, 2295, 495}, optionFont);
+    optMultiPlayers = makeOption(Frame1, "optMultiPlayers", QStringLiteral("&2 or Team Players"),
+                                 {600, 1080, 2535, 495}, optionFont);
+    fraLetterOrSound = makeFrame(client, "fraLetterOrSound", QStringLiteral("Letters or Sounds"), {480, 3360, 3615, 2055});
+    optLetters = makeOption(fraLetterOrSound, "optLetters", QStringLiteral("&Letters"), {600, 480, 2295, 495}, optionFont);
+    optSounds = makeOption(fraLetterOrSound, "optSounds", QStringLiteral("&Sounds"), {600, 1200, 2415, 375}, optionFont);
 
     setTabOrder(cmdPlay, cmdQuit);
     setTabOrder(cmdQuit, optSinglePlayer);
@@ -172,16 +145,11 @@ void frmMenu::AboutApp_Click()
 
 void frmMenu::closeEvent(QCloseEvent *event)
 {
-    try {
-        const MsgResult answer = platform().msgBox().show(
-            {QStringLiteral("Are you sure you want to quit?"), QStringLiteral("Confirm Exit"),
-             MsgButtons::YesNo, MsgIcon::None, MsgResult::Yes});
-        if (answer == MsgResult::No) {
-            event->ignore();
-            return;
-        }
-    } catch (const std::exception &) {
-        // A failure while asking closes the program as a Yes would.
+    if (!notAnsweredNo(platform().msgBox(), {QStringLiteral("Are you sure you want to quit?"),
+                                             QStringLiteral("Confirm Exit"), MsgButtons::YesNo, MsgIcon::None,
+                                             MsgResult::Yes})) {
+        event->ignore();
+        return;
     }
     if (frmBackDrop *backDrop = GameApp::instance().backDrop())
         backDrop->close();

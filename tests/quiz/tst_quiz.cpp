@@ -1,3 +1,4 @@
+#include "ScreenFixture.h"
 #include "TestPlatform.h"
 
 #include "content/LetterCatalogue.h"
@@ -13,20 +14,12 @@
 namespace {
 void fillSounds()
 {
-    QuizTables &t = modConstants();
-    const auto &chart = syllableChart();
-    for (int i = 0; i < EntryCount; ++i) {
-        t.EntryGlyph[i] = chart[i].glyph;
-        t.EntryName[i] = chart[i].name;
-        t.EntrySound[i] = chart[i].sound;
-    }
-    t.QuizMode = SoundsMode;
+    fillTablesFor(SoundsMode);
 }
 
 void fillLetters()
 {
-    LetterFill();
-    modConstants().QuizMode = LettersMode;
+    fillTablesFor(LettersMode);
 }
 
 // A value r whose draw n * r lands on the given real number.

@@ -76,9 +76,7 @@ void TestSound::entrySounds()
     QFETCH(int, entry);
     QFETCH(QString, file);
     TestPlatform doubles;
-    const auto &chart = syllableChart();
-    for (int i = 0; i < EntryCount; ++i)
-        modConstants().EntrySound[i] = chart[i].sound;
+    FillTablesFromChart(modConstants());
     PlayEntrySound(std::int16_t(entry));
     QCOMPARE(doubles.sound->played.size(), 1);
     const QString expected = file.isEmpty() ? QString() : platform().programFolder() + QLatin1Char('/') + file;

@@ -11,12 +11,7 @@ void fillTablesFor(std::int16_t mode)
 {
     QuizTables &t = modConstants();
     if (mode == SoundsMode) {
-        const auto &chart = syllableChart();
-        for (int i = 0; i < EntryCount; ++i) {
-            t.EntryGlyph[i] = chart[i].glyph;
-            t.EntryName[i] = chart[i].name;
-            t.EntrySound[i] = chart[i].sound;
-        }
+        FillTablesFromChart(t);
     } else {
         LetterFill(t);
     }
