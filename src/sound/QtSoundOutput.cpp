@@ -49,11 +49,18 @@ QtSoundOutput::QtSoundOutput() = default;
 
 QtSoundOutput::~QtSoundOutput()
 {
+    // An effect still loading cannot be deleted without waiting for its loader; it is
+    // kept aside, still known, until the program ends.
+    static auto *stillLoading = new QList<QSoundEffect *>;
     for (QSoundEffect *effect : std::as_const(m_effects)) {
-        // An effect still loading cannot be deleted without waiting for its loader;
-        // at the end of the run it is simply left behind.
-        if (effect && effect->status() != QSoundEffect::Loading)
+        if (!effect)
+            continue;
+        if (effect->status() == QSoundEffect::Loading) {
+            effect->stop();
+            stillLoading->append(effect);
+        } else {
             delete effect;
+        }
     }
 }
 

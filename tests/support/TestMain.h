@@ -6,6 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+// Ending without exit handlers skips the leak check too: run it first.
+#define LUMAREK_LEAK_CHECK() __lsan_do_leak_check()
+#else
+#define LUMAREK_LEAK_CHECK() ((void)0)
+#endif
+
 // Like QTEST_MAIN, but the test program ends without running the libraries' exit
 // handlers: Qt Multimedia's sound-server connection can abort in its own exit handler
 // (a race between two of its threads), after every test has passed. The game ends the
@@ -20,6 +28,7 @@
             QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
             result = QTest::qExec(&tc, argc, argv);                                                                    \
         }                                                                                                              \
+        LUMAREK_LEAK_CHECK();                                                                                          \
         std::fflush(nullptr);                                                                                          \
         std::_Exit(result);                                                                                            \
     }
