@@ -5,6 +5,11 @@
 #include <QResource>
 #include <QtEndian>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 QPixmap logoPicture()
 {
     // Raw pixels built into the program ("LRGB", width, height, then the rows), shown
@@ -20,6 +25,22 @@ QPixmap logoPicture()
         return QPixmap();
     const QImage image(bytes + 12, width, height, width * 4, QImage::Format_RGB32);
     return QPixmap::fromImage(image);
+}
+
+void releaseLogoMemory()
+{
+#ifdef Q_OS_LINUX
+    const QResource raw(QStringLiteral(":/pictures/logo.rgb32"));
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression)
+        return;
+    // Only whole pages inside the picture; they are read in again from the program file
+    // whenever they are touched.
+    const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<quintptr>(raw.data()) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<quintptr>(raw.data()) + quintptr(raw.size())) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
+#endif
 }
 
 QIcon programIcon()

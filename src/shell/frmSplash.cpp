@@ -121,6 +121,9 @@ void frmSplash::Timer3_Timer()
 void frmSplash::closeEvent(QCloseEvent *event)
 {
     destroyTimers();
+    // The logo is the splash's own picture; drop it with the splash.
+    imgLogo->clear();
+    releaseLogoMemory();
     event->accept();
 }
 
