@@ -12,7 +12,7 @@ packages=(
   # tests: a real X server, window tools, screenshots, a sound server with a null sink
   xvfb xauth x11-utils xdotool imagemagick openbox pulseaudio pulseaudio-utils
   # asset checks and generators
-  python3 python3-fonttools python3-pil espeak-ng sox culmus culmus-fancy librsvg2-bin
+  python3 python3-fonttools python3-numpy python3-pil espeak-ng sox culmus culmus-fancy librsvg2-bin
   # packaging and desktop checks
   desktop-file-utils appstream dpkg-dev file
 )
