@@ -52,11 +52,17 @@ frmHebrewSounds *GameApp::chart() const
     return m_chart;
 }
 
+namespace {
+// Long enough for the splash to be on the screen before the rest of the start-up runs,
+// and long before its captions show at 2.2 seconds.
+constexpr int StartUpDelayMs = 100;
+} // namespace
+
 void GameApp::start(const std::function<void()> &once)
 {
     showSplash();
     // What the splash does not need is done once it is on the screen.
-    QTimer::singleShot(0, this, [this, once] {
+    QTimer::singleShot(StartUpDelayMs, this, [this, once] {
         if (once)
             once();
         if (m_splash)

@@ -71,8 +71,8 @@ void TestShell::splashTimersAndSteps()
     GameApp &app = GameApp::instance();
     app.start();
     frmSplash *splash = app.splash();
-    QCoreApplication::processEvents(); // the rest of the start-up, once the splash shows
-    QVERIFY(splash->lblPresents && splash->lblFileName);
+    // The rest of the start-up runs once the splash is on the screen.
+    QTRY_VERIFY(splash->lblPresents && splash->lblFileName);
     QCOMPARE(splash->windowTitle(), QStringLiteral("Brightwick"));
     QVERIFY(splash->windowFlags().testFlag(Qt::Tool)); // kept out of the taskbar
     QVERIFY(!splash->windowFlags().testFlag(Qt::WindowCloseButtonHint));
