@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 QString out;
@@ -135,6 +136,6 @@ int main(int argc, char *argv[])
     }
     shoot(team, QStringLiteral("team-game-won"));
     game.reset();
-    platform() = Platform{};
-    return 0;
+    std::fflush(nullptr);
+    std::_Exit(0); // as the game ends: the sound libraries' exit handlers can abort
 }
