@@ -124,6 +124,15 @@ void GameScreen::createSharedControls(const GameScreenLayout &layout)
         listenForAnswerKeys(control);
 }
 
+QLabel *GameScreen::counterLabel(const char *name, const QString &text, const QRect &twips, const QFont &font,
+                                 const QColor &colour, bool centred)
+{
+    QLabel *label = makeLabel(fraRightWrong, name, text, twips, font,
+                              (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    setTextColour(label, colour);
+    return label;
+}
+
 void GameScreen::setTabOrderAfter(QWidget *first)
 {
     QWidget *order[] = {first, cmdMenu, optPrint, optScript, cmdFontLetter, cmdFontAnswer, optSoundOn, optSoundOff};

@@ -95,6 +95,9 @@ protected:
     // is not to be had on this machine.
     void setGlyphFace(const QString &face);
 
+    // A label of the counters frame (fraRightWrong), in its colour.
+    QLabel *counterLabel(const char *name, const QString &text, const QRect &twips, const QFont &font,
+                         const QColor &colour, bool centred);
     // The tab order of both screens: the screen's own new-question or new-game button
     // first, then Menu, the letter type, the font sizes and the sound switch.
     void setTabOrderAfter(QWidget *first);

@@ -46,15 +46,6 @@ const GameScreenLayout Layout = [] {
     return l;
 }();
 
-QLabel *scoreLabel(QWidget *frame, const char *name, const QString &text, const QRect &twips, const QColor &colour,
-                   bool centred)
-{
-    QLabel *label = makeLabel(frame, name, text, twips, uiFont(QStringLiteral("Arial"), 12, true),
-                              (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    setTextColour(label, colour);
-    return label;
-}
-
 QString teamName(int team)
 {
     return team == Blue_ ? QStringLiteral("BLUE TEAM") : QStringLiteral("RED TEAM");
@@ -84,11 +75,12 @@ frmMultiPlayer::frmMultiPlayer(TeamState &state)
     cmdNewGame->setEnabled(false);
     connect(cmdNewGame, &QPushButton::clicked, this, &frmMultiPlayer::cmdNewGame_Click);
 
+    const QFont arialBold = uiFont(QStringLiteral("Arial"), 12, true);
     setTextColour(fraRightWrong, Blue);
-    lblRedScore = scoreLabel(fraRightWrong, "lblRedScore", QStringLiteral("0"), {2040, 720, 615, 255}, Red, true);
-    lblBlueScore = scoreLabel(fraRightWrong, "lblBlueScore", QStringLiteral("0"), {480, 720, 615, 255}, Blue, true);
-    Label2 = scoreLabel(fraRightWrong, "Label2", QStringLiteral("Red Team:"), {1680, 240, 1335, 375}, Red, false);
-    Label1 = scoreLabel(fraRightWrong, "Label1", QStringLiteral("Blue Team:"), {120, 240, 1335, 375}, Blue, false);
+    lblRedScore = counterLabel("lblRedScore", QStringLiteral("0"), {2040, 720, 615, 255}, arialBold, Red, true);
+    lblBlueScore = counterLabel("lblBlueScore", QStringLiteral("0"), {480, 720, 615, 255}, arialBold, Blue, true);
+    Label2 = counterLabel("Label2", QStringLiteral("Red Team:"), {1680, 240, 1335, 375}, arialBold, Red, false);
+    Label1 = counterLabel("Label1", QStringLiteral("Blue Team:"), {120, 240, 1335, 375}, arialBold, Blue, false);
 
     setTabOrderAfter(cmdNewGame);
 

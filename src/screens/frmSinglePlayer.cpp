@@ -43,13 +43,6 @@ const GameScreenLayout Layout = [] {
     return l;
 }();
 
-QLabel *counterLabel(QWidget *frame, const char *name, const QString &text, const QRect &twips, bool centred)
-{
-    QLabel *label = makeLabel(frame, name, text, twips, uiFont(QStringLiteral("Arial"), 12),
-                              (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    setTextColour(label, vbColour(0xFF0000));
-    return label;
-}
 } // namespace
 
 frmSinglePlayer::frmSinglePlayer(SinglePlayerState &state)
@@ -64,12 +57,14 @@ frmSinglePlayer::frmSinglePlayer(SinglePlayerState &state)
     cmdNewQuestion->setEnabled(false);
     connect(cmdNewQuestion, &QPushButton::clicked, this, &frmSinglePlayer::cmdNewQuestion_Click);
 
-    setTextColour(fraRightWrong, vbColour(0xFF0000));
-    lblPercentCorrect = counterLabel(fraRightWrong, "lblPercentCorrect", QStringLiteral("% Correct"), {120, 840, 2415, 375}, true);
-    lblWrong = counterLabel(fraRightWrong, "lblWrong", QStringLiteral("# Wrong"), {1680, 480, 615, 255}, true);
-    lblCorrect = counterLabel(fraRightWrong, "lblCorrect", QStringLiteral("# Correct"), {360, 480, 615, 255}, true);
-    Label2 = counterLabel(fraRightWrong, "Label2", QStringLiteral("Incorrect:"), {1440, 240, 1095, 375}, false);
-    Label1 = counterLabel(fraRightWrong, "Label1", QStringLiteral("Correct:"), {240, 240, 975, 375}, false);
+    const QColor blue = vbColour(0xFF0000);
+    const QFont arial = uiFont(QStringLiteral("Arial"), 12);
+    setTextColour(fraRightWrong, blue);
+    lblPercentCorrect = counterLabel("lblPercentCorrect", QStringLiteral("% Correct"), {120, 840, 2415, 375}, arial, blue, true);
+    lblWrong = counterLabel("lblWrong", QStringLiteral("# Wrong"), {1680, 480, 615, 255}, arial, blue, true);
+    lblCorrect = counterLabel("lblCorrect", QStringLiteral("# Correct"), {360, 480, 615, 255}, arial, blue, true);
+    Label2 = counterLabel("Label2", QStringLiteral("Incorrect:"), {1440, 240, 1095, 375}, arial, blue, false);
+    Label1 = counterLabel("Label1", QStringLiteral("Correct:"), {240, 240, 975, 375}, arial, blue, false);
 
     // Next Question first (while enabled), then Menu, then the letter type, font sizes
     // and sound.
