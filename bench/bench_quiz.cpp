@@ -3,42 +3,45 @@
 // the full 262-entry syllable chart. Run: build/bench_quiz
 #include "content/QuizTables.h"
 #include "content/SyllableChart.h"
-#include "platform/Platform.h"
+#include "platform/NativeServices.h"
+#include "quiz/EntryDraw.h"
 #include "quiz/QuestionBuilder.h"
-#include "quiz/RandomEntry.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-void useLetters()
-{
-    modConstants() = QuizTables{};
-    LetterFill();
-    modConstants().QuizMode = LettersMode;
-}
-
-void useSounds()
-{
-    FillTablesFromChart(modConstants());
-    modConstants().QuizMode = SoundsMode;
-}
+// The game's own generator and clock, over tables filled for one mode.
+struct Draw {
+    explicit Draw(std::int16_t mode)
+    {
+        if (mode == LettersMode)
+            fillLetters(tables);
+        else
+            fillTablesFromChart(tables);
+        tables.quizMode = mode;
+    }
+    MixingRandom random;
+    SystemClock clock;
+    QuizTables tables;
+    EntryDraw draw{random, clock, tables};
+};
 
 const QuestionView NoView{[](const QByteArray &) {}, [](int, const QString &) {}};
 
 void BM_RandomEntryIndex(benchmark::State &state)
 {
-    useLetters();
+    Draw d(LettersMode);
     for (auto _ : state)
-        benchmark::DoNotOptimize(RandomEntryIndex());
+        benchmark::DoNotOptimize(d.draw.randomEntryIndex());
 }
 BENCHMARK(BM_RandomEntryIndex);
 
 void BM_BuildQuestion_Letters(benchmark::State &state)
 {
-    useLetters();
+    Draw d(LettersMode);
     QuestionState q;
     for (auto _ : state) {
-        BuildQuestion(q, NoView);
+        buildQuestion(d.draw, q, NoView);
         benchmark::DoNotOptimize(q);
     }
 }
@@ -46,10 +49,10 @@ BENCHMARK(BM_BuildQuestion_Letters);
 
 void BM_BuildQuestion_Sounds(benchmark::State &state)
 {
-    useSounds();
+    Draw d(SoundsMode);
     QuestionState q;
     for (auto _ : state) {
-        BuildQuestion(q, NoView);
+        buildQuestion(d.draw, q, NoView);
         benchmark::DoNotOptimize(q);
     }
 }

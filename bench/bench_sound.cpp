@@ -2,7 +2,6 @@
 // output: the first play of a file (read and decoded on demand) and a warm replay of a
 // file already loaded, as when a child hovers over the same answer again.
 // Run under a sound server, e.g. tests/sound/with_pulseaudio.sh build/bench_sound
-#include "platform/NativeServices.h"
 #include "sound/QtSoundOutput.h"
 
 #include <QCoreApplication>

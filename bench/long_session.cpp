@@ -2,19 +2,19 @@
 // over every answer, the right answer, the next question), in Letters and Sounds mode,
 // through the real widgets and the real sound output. Prints resident memory before and
 // after, so a leak shows as growth. Run: build/long_session [QUESTIONS]
+#include "app/GameApp.h"
 #include "content/QuizTables.h"
-#include "content/SyllableFill.h"
-#include "platform/ErrorReport.h"
-#include "platform/NativeServices.h"
+#include "platform/FontInstaller.h"
 #include "platform/Platform.h"
-#include "screens/AnswerLabel.h"
-#include "screens/frmSinglePlayer.h"
-#include "shell/FontFiles.h"
-#include "shell/GameApp.h"
+#include "screens/MenuWindow.h"
+#include "screens/SinglePlayerScreen.h"
+#include "widgets/AnswerLabel.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -34,7 +34,10 @@ double residentMiB()
 
 class SilentBoxes : public MsgBox {
 public:
-    MsgResult show(const MsgRequest &r) override { return r.buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Yes; }
+    MsgResult show(const MsgRequest &r) override
+    {
+        return r.buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Yes;
+    }
 };
 
 void move(QWidget *w)
@@ -54,21 +57,26 @@ void click(QWidget *w)
     QApplication::sendEvent(w, &release);
 }
 
-void answerQuestions(frmSinglePlayer *s, int count)
+AnswerLabel *answer(QWidget *screen, int slot)
+{
+    return screen->findChild<AnswerLabel *>(QStringLiteral("lblAnswer%1").arg(slot));
+}
+
+void answerQuestions(SinglePlayerScreen *s, int count)
 {
     for (int q = 0; q < count; ++q) {
         const QuestionState &state = s->question();
         int right = 0;
-        while (state.OptionEntry[right] != state.QuestionEntry)
+        while (state.optionEntry[right] != state.questionEntry)
             ++right;
         move(s);
-        for (AnswerLabel *a : s->lblAnswer) {
-            move(a);
-            move(a);
+        for (int slot = 0; slot < 4; ++slot) {
+            move(answer(s, slot));
+            move(answer(s, slot));
         }
-        click(s->lblAnswer[(right + 1) % 4]);
-        click(s->lblAnswer[right]);
-        s->cmdNewQuestion_Click();
+        click(answer(s, (right + 1) % 4));
+        click(answer(s, right));
+        s->onNextQuestionClicked();
         if (q % 50 == 0)
             QCoreApplication::processEvents();
     }
@@ -80,23 +88,22 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int questions = argc > 1 ? std::atoi(argv[1]) : 5000;
     QTemporaryDir fonts;
-    platform() = Platform::native();
-    platform().msgBoxes = std::make_shared<SilentBoxes>();
-    platform().fontsFolderPath = fonts.path();
-    LoadGameFonts();
-    GameApp &game = GameApp::instance();
-    game.showBackDrop();
-    game.showMenu();
+    Platform::Parts parts = Platform::nativeParts();
+    parts.msgBox = std::make_shared<SilentBoxes>();
+    parts.fontsFolder = fonts.path();
+    Platform platform(std::move(parts));
+    ProgramFonts programFonts(platform.programFolder(), platform.files());
+    auto game = std::make_unique<GameApp>(platform);
+    game->showBackdrop();
+    MenuWindow *menu = game->showMenu();
 
-    // One round in each mode: Letters, then Sounds (which loads the syllable chart).
+    // One round in each mode: Letters, then Sounds (which loads the syllable chart),
+    // started from the menu as a player would.
     auto round = [&](std::int16_t mode, int count) {
-        if (mode == SoundsMode) {
-            SyllableFill(Steps::silent());
-        } else {
-            LetterFill();
-        }
-        modConstants().QuizMode = mode;
-        frmSinglePlayer *s = game.showSinglePlayer();
+        menu->findChild<QRadioButton *>(mode == SoundsMode ? QStringLiteral("optSounds") : QStringLiteral("optLetters"))
+            ->setChecked(true);
+        game->play();
+        SinglePlayerScreen *s = game->singlePlayer();
         answerQuestions(s, count);
         s->close(); // leaving unloads the chart
         QCoreApplication::processEvents();
@@ -110,8 +117,9 @@ int main(int argc, char *argv[])
         round(SoundsMode, questions / 10);
     }
     const double after = residentMiB();
-    std::printf("Long session: %d questions (five rounds in each mode), a wrong try, hovers and the right answer each\n",
-                questions);
+    std::printf(
+        "Long session: %d questions (five rounds in each mode), a wrong try, hovers and the right answer each\n",
+        questions);
     std::printf("resident memory after warm-up %.1f MiB, after the session %.1f MiB, growth %.1f MiB\n", before, after,
                 after - before);
     game.reset();

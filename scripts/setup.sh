@@ -13,6 +13,8 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick openbox pulseaudio pulseaudio-utils
   # asset checks and generators
   python3 python3-fonttools python3-numpy python3-pil espeak-ng sox culmus culmus-fancy librsvg2-bin
+  # the code's own checks: formatting and static analysis
+  clang-format clang-tidy git
   # packaging and desktop checks
   desktop-file-utils appstream dpkg-dev file
 )

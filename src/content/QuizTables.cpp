@@ -2,18 +2,12 @@
 
 #include "content/LetterCatalogue.h"
 
-QuizTables &modConstants()
-{
-    static QuizTables tables;
-    return tables;
-}
-
-void LetterFill(QuizTables &tables)
+void fillLetters(QuizTables &tables)
 {
     for (int entry = 0; entry < LetterCount; ++entry)
-        tables.EntryGlyph[entry] = QByteArray(1, LetterCatalogue[entry].glyph);
+        tables.entryGlyph[entry] = QByteArray(1, LetterCatalogue[entry].glyph);
     for (int entry = 0; entry < LetterCount; ++entry)
-        tables.EntryName[entry] = QString::fromLatin1(LetterCatalogue[entry].name);
+        tables.entryName[entry] = QString::fromLatin1(LetterCatalogue[entry].name);
     for (int entry = 0; entry < LetterCount; ++entry)
-        tables.EntrySound[entry] = QString::fromLatin1(LetterCatalogue[entry].sound);
+        tables.entrySound[entry] = QString::fromLatin1(LetterCatalogue[entry].sound);
 }

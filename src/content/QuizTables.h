@@ -18,16 +18,13 @@ enum : std::int16_t { LettersMode = 1, SoundsMode = 2 };
 
 struct QuizTables {
     // 0 from start until the menu loads; then 1 (Letters) or 2 (Sounds).
-    std::int16_t QuizMode = 0;
+    std::int16_t quizMode = 0;
     // Glyph strings are kept as bytes and never pass through a text codec.
-    std::array<QByteArray, EntryCount> EntryGlyph;
-    std::array<QString, EntryCount> EntryName;
-    std::array<QString, EntryCount> EntrySound;
+    std::array<QByteArray, EntryCount> entryGlyph;
+    std::array<QString, EntryCount> entryName;
+    std::array<QString, EntryCount> entrySound;
 };
-
-// The game's one set of tables.
-QuizTables &modConstants();
 
 // Writes the 31-letter catalogue into entries 0 to 30 (glyphs, then names, then sound
 // paths); every other entry keeps what it holds.
-void LetterFill(QuizTables &tables = modConstants());
+void fillLetters(QuizTables &tables);

@@ -18,16 +18,14 @@ struct Consonant {
 
 // Rows 0 to 12 of the two blocks: columns 0-9 and columns 10-19.
 constexpr Consonant LeftBlock[13] = {
-    {"aleph", 0x74, ""},   {"vet", 0x63, "v"},    {"dalet", 0x73, "d"}, {"vav", 0x75, "v"},
-    {"chet", 0x6A, "ch"},  {"yod", 0x68, "y"},    {"chaf", 0x66, "ch"}, {"mem", 0x6E, "m"},
-    {"samech", 0x78, "s"}, {"pey", 0x50, "p"},    {"tzadee", 0x6D, "tz"}, {"resh", 0x72, "r"},
-    {"sin", 0x47, "s"},
+    {"aleph", 0x74, ""},    {"vet", 0x63, "v"},   {"dalet", 0x73, "d"}, {"vav", 0x75, "v"},    {"chet", 0x6A, "ch"},
+    {"yod", 0x68, "y"},     {"chaf", 0x66, "ch"}, {"mem", 0x6E, "m"},   {"samech", 0x78, "s"}, {"pey", 0x50, "p"},
+    {"tzadee", 0x6D, "tz"}, {"resh", 0x72, "r"},  {"sin", 0x47, "s"},
 };
 constexpr Consonant RightBlock[13] = {
-    {"bet", 0x43, "b"},   {"gimel", 0x64, "g"}, {"hay", 0x76, "h"},  {"zayin", 0x7A, "z"},
-    {"tet", 0x79, "t"},   {"caf", 0x46, "k"},   {"lamed", 0x6B, "l"}, {"nun", 0x62, "n"},
-    {"ayin", 0x67, ""},   {"fey", 0x70, "f"},   {"koof", 0x65, "k"}, {"shin", 0x4A, "sh"},
-    {"tav", 0x2C, "t"},
+    {"bet", 0x43, "b"},  {"gimel", 0x64, "g"}, {"hay", 0x76, "h"}, {"zayin", 0x7A, "z"}, {"tet", 0x79, "t"},
+    {"caf", 0x46, "k"},  {"lamed", 0x6B, "l"}, {"nun", 0x62, "n"}, {"ayin", 0x67, ""},   {"fey", 0x70, "f"},
+    {"koof", 0x65, "k"}, {"shin", 0x4A, "sh"}, {"tav", 0x2C, "t"},
 };
 
 struct Vowel {
@@ -39,16 +37,15 @@ struct Vowel {
 // By column mod 10. Columns 0 and 1 are vav as a vowel letter (shuruk, holam male);
 // column 2 the holam dot; columns 3 to 9 kubutz, kamatz, patach, sheva, hiriq, tzere, segol.
 constexpr Vowel Vowels[10] = {
-    {"oo", 0x55, false}, {"oh", 0x49, false}, {"oh", 0xAB, false}, {"oo", 0xAA, true},
-    {"ah", 0xA9, true},  {"ah", 0xA8, true},  {"uh", 0xA7, true},  {"ee", 0xA6, true},
-    {"ay", 0xA5, true},  {"eh", 0xA4, true},
+    {"oo", 0x55, false}, {"oh", 0x49, false}, {"oh", 0xAB, false}, {"oo", 0xAA, true}, {"ah", 0xA9, true},
+    {"ah", 0xA8, true},  {"uh", 0xA7, true},  {"ee", 0xA6, true},  {"ay", 0xA5, true}, {"eh", 0xA4, true},
 };
 
 // Each mark is drawn in the form placed for the width of the consonant it sits under.
 Form markForm(const char *letter, int vowelColumn)
 {
     const QByteArray l(letter);
-    static const QList<QByteArray> wide = {"aleph", "dalet", "mem", "samech", "resh",
+    static const QList<QByteArray> wide = {"aleph", "dalet", "mem",  "samech", "resh",
                                            "sin",   "tet",   "koof", "shin",   "tav"};
     static const QList<QByteArray> narrow = {"vav", "yod", "gimel", "nun"};
     if (wide.contains(l))
@@ -96,8 +93,7 @@ std::array<ChartEntry, 262> buildChart()
             e.column = column;
             e.row = row;
             const std::uint8_t vowelCode =
-                vowel.isMark ? markCode(vowel.code, markForm(consonant.letter, column % 10))
-                             : vowel.code;
+                vowel.isMark ? markCode(vowel.code, markForm(consonant.letter, column % 10)) : vowel.code;
             e.glyph.clear();
             e.glyph.append(char(vowelCode));
             e.glyph.append(char(consonant.code));
@@ -143,13 +139,13 @@ const std::array<ChartEntry, 262> &syllableChart()
     return chart;
 }
 
-void FillTablesFromChart(QuizTables &tables)
+void fillTablesFromChart(QuizTables &tables)
 {
     const auto &chart = syllableChart();
     for (int i = 0; i < EntryCount; ++i) {
-        tables.EntryGlyph[i] = chart[i].glyph;
-        tables.EntryName[i] = chart[i].name;
-        tables.EntrySound[i] = chart[i].sound;
+        tables.entryGlyph[i] = chart[i].glyph;
+        tables.entryName[i] = chart[i].name;
+        tables.entrySound[i] = chart[i].sound;
     }
 }
 

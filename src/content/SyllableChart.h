@@ -22,7 +22,7 @@ const std::array<ChartEntry, 262> &syllableChart();
 // Writes the chart's 262 entries straight into the quiz tables, as loading the chart
 // window does, without the window (for tests and measurements of the question engine).
 struct QuizTables;
-void FillTablesFromChart(QuizTables &tables);
+void fillTablesFromChart(QuizTables &tables);
 
 // Where the label of an entry stands in the chart window, in twips.
 QRect chartLabelTwips(int entry);

@@ -1,30 +1,29 @@
 #include "platform/ErrorReport.h"
 
 #include "platform/Maker.h"
-#include "platform/Platform.h"
 
 QString errorReportText(const GameError &error, ReportStyle style)
 {
     const QString gap = style == ReportStyle::Play ? QString() : QStringLiteral("  ");
     return QString::number(error.number()) + gap + error.description()
-        + QStringLiteral("  If this problem persists, please contact ") + Maker::Name
-        + QStringLiteral(" at ") + Maker::Telephone + QLatin1Char('.');
+           + QStringLiteral("  If this problem persists, please contact ") + Maker::Name + QStringLiteral(" at ")
+           + Maker::Telephone + QLatin1Char('.');
 }
 
 MsgRequest errorReportRequest(const GameError &error, ReportStyle style)
 {
-    return MsgRequest{errorReportText(error, style), Maker::ProgramTitle, MsgButtons::Ok,
-                      MsgIcon::Critical, MsgResult::Ok};
+    return MsgRequest{errorReportText(error, style), Maker::ProgramTitle, MsgButtons::Ok, MsgIcon::Critical,
+                      MsgResult::Ok};
 }
 
-void showErrorReport(const GameError &error, ReportStyle style)
+void showErrorReport(MsgBox &boxes, const GameError &error, ReportStyle style)
 {
-    platform().msgBox().show(errorReportRequest(error, style));
+    boxes.show(errorReportRequest(error, style));
 }
 
-Steps Steps::reporting(ReportStyle style)
+Steps Steps::reporting(MsgBox &boxes, ReportStyle style)
 {
-    return Steps([style](const GameError &e) { showErrorReport(e, style); });
+    return Steps([&boxes, style](const GameError &e) { showErrorReport(boxes, e, style); });
 }
 
 Steps Steps::silent()

@@ -13,7 +13,7 @@ enum class ReportStyle { Standard, Play };
 
 QString errorReportText(const GameError &error, ReportStyle style = ReportStyle::Standard);
 MsgRequest errorReportRequest(const GameError &error, ReportStyle style = ReportStyle::Standard);
-void showErrorReport(const GameError &error, ReportStyle style = ReportStyle::Standard);
+void showErrorReport(MsgBox &boxes, const GameError &error, ReportStyle style = ReportStyle::Standard);
 
 // Runs the steps of a procedure one after another; a step that fails is handed to the
 // error handler and the next step runs ("resume next"). The handler reports the error,
@@ -25,7 +25,7 @@ public:
     explicit Steps(Handler onError) : m_onError(std::move(onError)) {}
 
     // Steps that report each failure with the standard report (or Play's variant).
-    static Steps reporting(ReportStyle style = ReportStyle::Standard);
+    static Steps reporting(MsgBox &boxes, ReportStyle style = ReportStyle::Standard);
     // Steps whose failures are skipped without a word.
     static Steps silent();
 

@@ -7,8 +7,7 @@ GameError::GameError(int number) : GameError(number, describe(number)) {}
 GameError::GameError(int number, QString description)
     : m_number(number), m_description(std::move(description)),
       m_what((QString::number(number) + QLatin1Char(' ') + m_description).toUtf8())
-{
-}
+{}
 
 QString GameError::describe(int number)
 {

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLibrary>
 #include <QFontDialog>
+#include <QLibrary>
 #include <QProcess>
 
 #include <chrono>
@@ -36,7 +36,8 @@ void MixingRandom::randomize(double seed)
     std::uint64_t bits = 0;
     static_assert(sizeof bits == sizeof seed);
     std::memcpy(&bits, &seed, sizeof bits);
-    m_state ^= mix64(bits + 0x9e3779b97f4a7c15ULL);
+    // The whole state is stirred, so a timer reading that repeats leaves no pattern.
+    m_state = mix64(m_state ^ mix64(bits + 0x9e3779b97f4a7c15ULL));
 }
 
 float MixingRandom::rnd()
@@ -85,8 +86,7 @@ float QtFontPicker::showFont(const FontChoice &preset, QWidget *parent)
     if (preset.size > 0)
         font.setPointSizeF(preset.size);
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, parent, QString(),
-                                              QFontDialog::DontUseNativeDialog);
+    const QFont chosen = QFontDialog::getFont(&ok, font, parent, QString(), QFontDialog::DontUseNativeDialog);
     if (!ok)
         return preset.size;
     return static_cast<float>(chosen.pointSizeF());
@@ -96,12 +96,11 @@ float QtFontPicker::showFont(const FontChoice &preset, QWidget *parent)
 namespace {
 class WindowsRegistry : public Registry {
 public:
-    long openKey(std::uint32_t root, const QByteArray &keyName, std::uint32_t access,
-                 Key *key) override
+    long openKey(std::uint32_t root, const QByteArray &keyName, std::uint32_t access, Key *key) override
     {
         HKEY opened = nullptr;
-        const LONG rc = RegOpenKeyExA(reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(root)),
-                                      keyName.constData(), 0, access, &opened);
+        const LONG rc = RegOpenKeyExA(reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(root)), keyName.constData(), 0,
+                                      access, &opened);
         *key = reinterpret_cast<Key>(opened);
         return rc;
     }
@@ -110,8 +109,7 @@ public:
     {
         DWORD t = 0;
         DWORD len = static_cast<DWORD>(buffer->size());
-        const LONG rc = RegQueryValueExA(reinterpret_cast<HKEY>(key), valueName.constData(),
-                                         nullptr, &t,
+        const LONG rc = RegQueryValueExA(reinterpret_cast<HKEY>(key), valueName.constData(), nullptr, &t,
                                          reinterpret_cast<LPBYTE>(buffer->data()), &len);
         *type = t;
         *length = len;

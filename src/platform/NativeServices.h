@@ -4,10 +4,8 @@
 
 #include <QString>
 
-
 #include <cstdint>
 #include <memory>
-
 
 // Seconds since midnight from the system clock.
 class SystemClock : public Clock {
@@ -58,10 +56,7 @@ public:
 // Where there is no registry (Linux, macOS) every key is missing.
 class NoRegistry : public Registry {
 public:
-    long openKey(std::uint32_t, const QByteArray &, std::uint32_t, Key *) override
-    {
-        return ErrorFileNotFound;
-    }
+    long openKey(std::uint32_t, const QByteArray &, std::uint32_t, Key *) override { return ErrorFileNotFound; }
     long queryValue(Key, const QByteArray &, std::uint32_t *, QByteArray *, std::uint32_t *) override
     {
         return ErrorFileNotFound;

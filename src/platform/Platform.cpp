@@ -4,68 +4,30 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 
-namespace {
-template <class T, class Make>
-T &ensure(std::shared_ptr<T> &slot, Make make)
-{
-    if (!slot)
-        slot = make();
-    return *slot;
-}
-} // namespace
+#include <stdexcept>
 
-MsgBox &Platform::msgBox() { return ensure(msgBoxes, [] { return std::make_shared<QtMsgBox>(); }); }
-Clock &Platform::clock() { return ensure(clocks, [] { return std::make_shared<SystemClock>(); }); }
-Random &Platform::random() { return ensure(randoms, [] { return std::make_shared<MixingRandom>(); }); }
-SoundOutput &Platform::sound() { return ensure(sounds, [] { return std::make_shared<LazySoundOutput>(); }); }
-Beeper &Platform::beeper() { return ensure(beepers, [] { return std::make_shared<QtBeeper>(); }); }
-FontPicker &Platform::fontPicker()
+Platform::Platform(Parts parts) : m_parts(std::move(parts))
 {
-    return ensure(fontPickers, [] { return std::make_shared<QtFontPicker>(); });
-}
-Registry &Platform::registry()
-{
-    return ensure(registries, [] { return std::shared_ptr<Registry>(makeSystemRegistry()); });
-}
-Launcher &Platform::launcher()
-{
-    return ensure(launchers, [] { return std::make_shared<DetachedLauncher>(); });
+    if (!m_parts.msgBox || !m_parts.clock || !m_parts.random || !m_parts.sound || !m_parts.beeper || !m_parts.fontPicker
+        || !m_parts.registry || !m_parts.launcher)
+        throw std::invalid_argument("every part of the platform must be given");
 }
 
-QString Platform::programFolder() const
+Platform::Parts Platform::nativeParts()
 {
-    if (!programFolderPath.isEmpty())
-        return programFolderPath;
-    return QCoreApplication::applicationDirPath();
-}
-
-QString Platform::fontsFolder() const
-{
-    if (!fontsFolderPath.isEmpty())
-        return fontsFolderPath;
-    return systemFontsFolder();
-}
-
-Platform Platform::native()
-{
-    Platform p;
-    p.msgBoxes = std::make_shared<QtMsgBox>();
-    p.clocks = std::make_shared<SystemClock>();
-    p.randoms = std::make_shared<MixingRandom>();
-    p.sounds = std::make_shared<LazySoundOutput>();
-    p.beepers = std::make_shared<QtBeeper>();
-    p.fontPickers = std::make_shared<QtFontPicker>();
-    p.registries = makeSystemRegistry();
-    p.launchers = std::make_shared<DetachedLauncher>();
+    Parts p;
+    p.msgBox = std::make_shared<QtMsgBox>();
+    p.clock = std::make_shared<SystemClock>();
+    p.random = std::make_shared<MixingRandom>();
+    p.sound = std::make_shared<LazySoundOutput>();
+    p.beeper = std::make_shared<QtBeeper>();
+    p.fontPicker = std::make_shared<QtFontPicker>();
+    p.registry = makeSystemRegistry();
+    p.launcher = std::make_shared<DetachedLauncher>();
+    p.programFolder = QCoreApplication::applicationDirPath();
+    p.fontsFolder = systemFontsFolder();
     return p;
-}
-
-Platform &platform()
-{
-    static Platform instance;
-    return instance;
 }
 
 QString systemFontsFolder()

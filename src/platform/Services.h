@@ -68,11 +68,10 @@ public:
     static constexpr long ErrorMoreData = 234;
 
     virtual ~Registry() = default;
-    virtual long openKey(std::uint32_t root, const QByteArray &keyName, std::uint32_t access,
-                         Key *key) = 0;
+    virtual long openKey(std::uint32_t root, const QByteArray &keyName, std::uint32_t access, Key *key) = 0;
     // Reads a value into the buffer (at most its size); gives the value's type and length.
-    virtual long queryValue(Key key, const QByteArray &valueName, std::uint32_t *type,
-                            QByteArray *buffer, std::uint32_t *length) = 0;
+    virtual long queryValue(Key key, const QByteArray &valueName, std::uint32_t *type, QByteArray *buffer,
+                            std::uint32_t *length) = 0;
     virtual long closeKey(Key key) = 0;
 };
 

@@ -1,11 +1,11 @@
 #include "quiz/QuestionBuilder.h"
 
 #include "content/QuizTables.h"
-#include "quiz/RandomEntry.h"
+#include "quiz/EntryDraw.h"
 
 #include <exception>
 
-int RightSlot(int entry)
+int rightSlot(int entry)
 {
     auto in = [entry](int lo, int hi) { return entry >= lo && entry <= hi; };
     if (in(0, 7) || in(31, 60) || in(141, 170))
@@ -17,49 +17,39 @@ int RightSlot(int entry)
     return 3;
 }
 
-QString AnswerPrefix(int slot)
+QString answerPrefix(int slot)
 {
     return QString(QChar(u'A' + slot)) + QStringLiteral(")  ");
 }
 
-namespace {
-std::int16_t drawAcceptable()
+void buildQuestion(EntryDraw &draw, QuestionState &state, const QuestionView &view)
 {
-    for (;;) {
-        const std::int16_t candidate = RandomEntryIndex();
-        if (IsAcceptableEntry(candidate))
-            return candidate;
-    }
-}
-} // namespace
-
-void BuildQuestion(QuestionState &state, const QuestionView &view)
-{
-    const QuizTables &t = modConstants();
-    state.QuestionEntry = drawAcceptable();
-    view.showGlyph(t.EntryGlyph[state.QuestionEntry]);
-    const int right = RightSlot(state.QuestionEntry);
+    const QuizTables &t = draw.tables();
+    state.questionEntry = draw.drawAcceptable();
+    view.showGlyph(t.entryGlyph[state.questionEntry]);
+    const int right = rightSlot(state.questionEntry);
     for (int slot = 0; slot < 4; ++slot) {
         if (slot == right) {
-            state.OptionEntry[slot] = state.QuestionEntry;
+            state.optionEntry[slot] = state.questionEntry;
         } else {
+            // A wrong answer must differ from the right one and from the slots before it,
+            // by entry and by name: namesakes never stand together.
             for (;;) {
-                const std::int16_t c = drawAcceptable();
-                bool clash = c == state.QuestionEntry || t.EntryName[c] == t.EntryName[state.QuestionEntry];
+                const Int16 c = draw.drawAcceptable();
+                bool clash = c == state.questionEntry || t.entryName[c] == t.entryName[state.questionEntry];
                 for (int before = 0; before < slot && !clash; ++before)
-                    clash = c == state.OptionEntry[before]
-                        || t.EntryName[c] == t.EntryName[state.OptionEntry[before]];
+                    clash = c == state.optionEntry[before] || t.entryName[c] == t.entryName[state.optionEntry[before]];
                 if (!clash) {
-                    state.OptionEntry[slot] = c;
+                    state.optionEntry[slot] = c;
                     break;
                 }
             }
         }
-        view.showAnswer(slot, AnswerPrefix(slot) + t.EntryName[state.OptionEntry[slot]]);
+        view.showAnswer(slot, answerPrefix(slot) + t.entryName[state.optionEntry[slot]]);
     }
 }
 
-void RunNewQuestion(const std::function<void()> &reset, const std::function<void()> &build)
+void runNewQuestion(const std::function<void()> &reset, const std::function<void()> &build)
 {
     try {
         reset();

@@ -1,18 +1,16 @@
 #include "screens/GameScreen.h"
 
-#include "content/QuizTables.h"
-#include "platform/AnimatedPicture.h"
 #include "platform/ErrorReport.h"
+#include "platform/FontInstaller.h"
 #include "platform/Platform.h"
-#include "platform/Twips.h"
-#include "platform/UiFonts.h"
-#include "screens/AnswerLabel.h"
-#include "shell/Controls.h"
-#include "shell/FacePicture.h"
-#include "shell/FontFiles.h"
-#include "shell/GameApp.h"
-#include "shell/GlyphLabel.h"
-#include "sound/SoundPlayback.h"
+#include "sound/SoundPlayer.h"
+#include "widgets/AnimatedPicture.h"
+#include "widgets/AnswerLabel.h"
+#include "widgets/Controls.h"
+#include "widgets/FacePicture.h"
+#include "widgets/GlyphLabel.h"
+#include "widgets/Twips.h"
+#include "widgets/UiFonts.h"
 
 #include <QCloseEvent>
 #include <QFontInfo>
@@ -24,18 +22,10 @@
 #include <QRadioButton>
 #include <QScreen>
 
-namespace {
-QRect px(const QRect &twips)
-{
-    return twRect(twips.x(), twips.y(), twips.width(), twips.height());
-}
-} // namespace
-
-GameScreen::GameScreen(QuestionState &question, const QString &objectName, const QString &caption)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
-                           | Qt::WindowCloseButtonHint),
-      m_question(question)
+GameScreen::GameScreen(GameContext &context, QuestionState &question, const QString &objectName, const QString &caption)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      m_context(context), m_question(question)
 {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -47,87 +37,89 @@ GameScreen::~GameScreen() = default;
 
 void GameScreen::createSharedLabels(const GameScreenLayout &layout)
 {
-    resize(tw(layout.client.width()), tw(layout.client.height()));
+    resize(twSize(layout.client));
 
-    lblHebrewLetter = new GlyphLabel(this);
-    lblHebrewLetter->setObjectName(QStringLiteral("lblHebrewLetter"));
-    lblHebrewLetter->setGeometry(px(layout.lblHebrewLetter));
+    m_hebrewLetter = new GlyphLabel(this);
+    m_hebrewLetter->setObjectName(QStringLiteral("lblHebrewLetter"));
+    m_hebrewLetter->setGeometry(twRect(layout.hebrewLetter));
     QFont design(QStringLiteral("Wingdings"));
     design.setPointSizeF(48);
-    lblHebrewLetter->setGlyphFont(design);
-    lblHebrewLetter->setAutoSize(true);
+    m_hebrewLetter->setGlyphFont(design);
+    m_hebrewLetter->setAutoSize(true);
 
     for (int i = 3; i >= 0; --i) {
         auto *answer = new AnswerLabel(i, this);
         answer->setObjectName(QStringLiteral("lblAnswer%1").arg(i));
-        answer->setGeometry(px(layout.lblAnswer[i]));
+        answer->setGeometry(twRect(layout.answers[i]));
         answer->setLabelFont(uiFont(QStringLiteral("Times New Roman"), 20.25, true));
         answer->setCaption(QString(QChar(u'A' + i)));
-        connect(answer, &AnswerLabel::clicked, this, [this](int index) { lblAnswer_Click(index); });
-        connect(answer, &AnswerLabel::pointerMoved, this, &GameScreen::lblAnswer_MouseMove);
-        lblAnswer[i] = answer;
+        connect(answer, &AnswerLabel::clicked, this, [this](int index) { onAnswerClicked(index); });
+        connect(answer, &AnswerLabel::pointerMoved, this, &GameScreen::onAnswerHovered);
+        m_answers[i] = answer;
     }
 
-    lblWhatLetter = makeLabel(this, "lblWhatLetter", QStringLiteral("What Is This Letter?:"), layout.lblWhatLetter,
-                              uiFont(QStringLiteral("Arial"), 15.75, true));
-    lblWhatLetter->setWordWrap(true);
-    setTextColour(lblWhatLetter, vbColour(0xFF0000));
+    m_whatLetter = makeLabel(this, "lblWhatLetter", QStringLiteral("What Is This Letter?:"), layout.whatLetter,
+                             uiFont(QStringLiteral("Arial"), 15.75, true));
+    m_whatLetter->setWordWrap(true);
+    setTextColour(m_whatLetter, bgrColour(0xFF0000));
 
     // The two faces lie on top of each other; at most one shows.
-    imgWrong = new FacePicture(FacePicture::Mood::Frowning, FacePicture::Look::LineArt, this);
-    imgWrong->setObjectName(QStringLiteral("imgWrong"));
-    imgWrong->setGeometry(px(layout.imgCorrect));
-    imgWrong->hide();
-    imgCorrect = new FacePicture(FacePicture::Mood::Smiling, FacePicture::Look::LineArt, this);
-    imgCorrect->setObjectName(QStringLiteral("imgCorrect"));
-    imgCorrect->setGeometry(px(layout.imgCorrect));
-    imgCorrect->setTakesNoInput(true);
-    imgCorrect->hide();
+    m_wrongFace = new FacePicture(FacePicture::Mood::Frowning, FacePicture::Look::LineArt, this);
+    m_wrongFace->setObjectName(QStringLiteral("imgWrong"));
+    m_wrongFace->setGeometry(twRect(layout.faces));
+    m_wrongFace->hide();
+    m_correctFace = new FacePicture(FacePicture::Mood::Smiling, FacePicture::Look::LineArt, this);
+    m_correctFace->setObjectName(QStringLiteral("imgCorrect"));
+    m_correctFace->setGeometry(twRect(layout.faces));
+    m_correctFace->setTakesNoInput(true);
+    m_correctFace->hide();
 }
 
 void GameScreen::createSharedControls(const GameScreenLayout &layout)
 {
-    const QColor silver = vbColour(0xC0C0C0);
-    dxgSmileyLine = new AnimatedPicture(this);
-    dxgSmileyLine->setObjectName(QStringLiteral("dxgSmileyLine"));
-    dxgSmileyLine->setGeometry(px(layout.dxgSmileyLine));
-    dxgSmileyLine->setBackColor(silver);
-    dxgSmileyLine->hide();
-    dxgDancingSmiley = new AnimatedPicture(this);
-    dxgDancingSmiley->setObjectName(QStringLiteral("dxgDancingSmiley"));
-    dxgDancingSmiley->setGeometry(px(layout.dxgDancingSmiley));
-    dxgDancingSmiley->setBackColor(silver);
-    dxgDancingSmiley->hide();
+    const QColor silver = bgrColour(0xC0C0C0);
+    m_smileyLine = new AnimatedPicture(this);
+    m_smileyLine->setObjectName(QStringLiteral("dxgSmileyLine"));
+    m_smileyLine->setGeometry(twRect(layout.smileyLine));
+    m_smileyLine->setBackColor(silver);
+    m_smileyLine->hide();
+    m_dancingSmiley = new AnimatedPicture(this);
+    m_dancingSmiley->setObjectName(QStringLiteral("dxgDancingSmiley"));
+    m_dancingSmiley->setGeometry(twRect(layout.dancingSmiley));
+    m_dancingSmiley->setBackColor(silver);
+    m_dancingSmiley->hide();
 
     const QFont arial = uiFont(QStringLiteral("Arial"), 12);
     const QFont arialBold = uiFont(QStringLiteral("Arial"), 12, true);
-    Frame2 = makeFrame(this, "Frame2", QStringLiteral("Set Font Size"), layout.Frame2);
-    cmdFontLetter = makeButton(Frame2, "cmdFontLetter", QStringLiteral("Hebrew &Letter"), layout.cmdFontLetter, arial);
-    cmdFontAnswer = makeButton(Frame2, "cmdFontAnswer", QStringLiteral("&Answers"), layout.cmdFontAnswer, arial);
-    fraLetterType = makeFrame(this, "fraLetterType", QStringLiteral("Letter Type"), layout.fraLetterType);
-    optPrint = makeOption(fraLetterType, "optPrint", QStringLiteral("&Print"), layout.optPrint, arialBold);
-    optScript = makeOption(fraLetterType, "optScript", QStringLiteral("&Script"), layout.optScript,
-                           uiFont(QStringLiteral("Script MT Bold"), 15.75, true));
-    Frame1 = makeFrame(this, "Frame1", QStringLiteral("Sound"), layout.Frame1);
-    optSoundOn = makeOption(Frame1, "optSoundOn", QStringLiteral("&On"), layout.optSoundOn, arialBold);
-    optSoundOff = makeOption(Frame1, "optSoundOff", QStringLiteral("O&ff"), layout.optSoundOff, arialBold);
-    cmdMenu = makeButton(this, "cmdMenu", QStringLiteral("&Menu"), layout.cmdMenu, arial);
-    fraRightWrong = makeFrame(this, "fraRightWrong", QString(), layout.fraRightWrong);
+    m_fontSizeFrame = makeFrame(this, "Frame2", QStringLiteral("Set Font Size"), layout.fontSizeFrame);
+    m_letterFontButton =
+        makeButton(m_fontSizeFrame, "cmdFontLetter", QStringLiteral("Hebrew &Letter"), layout.letterFontButton, arial);
+    m_answerFontButton =
+        makeButton(m_fontSizeFrame, "cmdFontAnswer", QStringLiteral("&Answers"), layout.answerFontButton, arial);
+    m_letterTypeFrame = makeFrame(this, "fraLetterType", QStringLiteral("Letter Type"), layout.letterTypeFrame);
+    m_print = makeOption(m_letterTypeFrame, "optPrint", QStringLiteral("&Print"), layout.print, arialBold);
+    m_script = makeOption(m_letterTypeFrame, "optScript", QStringLiteral("&Script"), layout.script,
+                          uiFont(QStringLiteral("Script MT Bold"), 15.75, true));
+    m_soundFrame = makeFrame(this, "Frame1", QStringLiteral("Sound"), layout.soundFrame);
+    m_soundOn = makeOption(m_soundFrame, "optSoundOn", QStringLiteral("&On"), layout.soundOn, arialBold);
+    m_soundOff = makeOption(m_soundFrame, "optSoundOff", QStringLiteral("O&ff"), layout.soundOff, arialBold);
+    m_menuButton = makeButton(this, "cmdMenu", QStringLiteral("&Menu"), layout.menuButton, arial);
+    m_countersFrame = makeFrame(this, "fraRightWrong", QString(), layout.countersFrame);
 
-    connect(optPrint, &QRadioButton::clicked, this, &GameScreen::optPrint_Click);
-    connect(optScript, &QRadioButton::clicked, this, &GameScreen::optScript_Click);
-    connect(cmdFontLetter, &QPushButton::clicked, this, &GameScreen::cmdFontLetter_Click);
-    connect(cmdFontAnswer, &QPushButton::clicked, this, &GameScreen::cmdFontAnswer_Click);
-    connect(cmdMenu, &QPushButton::clicked, this, &QWidget::close);
-    for (QWidget *control : std::initializer_list<QWidget *>{cmdFontLetter, cmdFontAnswer, optPrint, optScript,
-                                                             optSoundOn, optSoundOff, cmdMenu})
+    connect(m_print, &QRadioButton::clicked, this, &GameScreen::onPrintClicked);
+    connect(m_script, &QRadioButton::clicked, this, &GameScreen::onScriptClicked);
+    connect(m_letterFontButton, &QPushButton::clicked, this, &GameScreen::onLetterFontClicked);
+    connect(m_answerFontButton, &QPushButton::clicked, this, &GameScreen::onAnswerFontClicked);
+    connect(m_menuButton, &QPushButton::clicked, this, &QWidget::close);
+    for (QWidget *control : std::initializer_list<QWidget *>{m_letterFontButton, m_answerFontButton, m_print, m_script,
+                                                             m_soundOn, m_soundOff, m_menuButton})
         listenForAnswerKeys(control);
 }
 
 QLabel *GameScreen::counterLabel(const char *name, const QString &text, const QRect &twips, const QFont &font,
                                  const QColor &colour, bool centred)
 {
-    QLabel *label = makeLabel(fraRightWrong, name, text, twips, font,
+    QLabel *label = makeLabel(m_countersFrame, name, text, twips, font,
                               (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     setTextColour(label, colour);
     return label;
@@ -135,63 +127,70 @@ QLabel *GameScreen::counterLabel(const char *name, const QString &text, const QR
 
 void GameScreen::setTabOrderAfter(QWidget *first)
 {
-    QWidget *order[] = {first, cmdMenu, optPrint, optScript, cmdFontLetter, cmdFontAnswer, optSoundOn, optSoundOff};
+    QWidget *order[] = {first,     m_menuButton, m_print, m_script, m_letterFontButton, m_answerFontButton,
+                        m_soundOn, m_soundOff};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
-void GameScreen::Form_Load()
+QString GameScreen::programPath(const QString &fixedPath) const
 {
+    return m_context.platform.programFolder() + fixedPath;
+}
+
+void GameScreen::load()
+{
+    Platform &platform = m_context.platform;
     // A Hebrew face that cannot be set means the fonts are not where the system looks:
     // copy them there, quietly. A failure of that copy ends the load and goes to the
     // Play button that is opening this screen.
-    const Steps steps([](const GameError &e) {
+    const Steps steps([&platform](const GameError &e) {
         if (e.number() == GameError::InvalidPropertyValue)
-            CopyFonts();
+            copyFonts(platform);
         else
-            showErrorReport(e);
+            showErrorReport(platform.msgBox(), e);
     });
-    steps([&] { optPrint->setChecked(true); });
-    steps([&] { optSoundOn->setChecked(true); });
+    steps([&] { m_print->setChecked(true); });
+    steps([&] { m_soundOn->setChecked(true); });
     steps([&] { setGlyphFace(FontFiles::PrintFace); });
     steps([&] {
         QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
-        dxgSmileyLine->resize(display->geometry().width(), dxgSmileyLine->height());
+        m_smileyLine->resize(display->geometry().width(), m_smileyLine->height());
     });
-    steps([&] { dxgSmileyLine->setFile(platform().programFolder() + FeedbackPaths::SmileyLine); });
-    steps([&] { dxgDancingSmiley->setFile(platform().programFolder() + FeedbackPaths::DancingSmiley); });
+    steps([&] { m_smileyLine->setFile(platform.files().localPath(programPath(FeedbackPaths::SmileyLine))); });
+    steps([&] { m_dancingSmiley->setFile(platform.files().localPath(programPath(FeedbackPaths::DancingSmiley))); });
     steps([&] { startScreen(); });
-    cmdMenu->setFocus();
+    m_menuButton->setFocus();
 }
 
 bool GameScreen::soundOn() const
 {
-    return optSoundOn->isChecked();
+    return m_soundOn->isChecked();
 }
 
 void GameScreen::setGlyphFace(const QString &face)
 {
-    QFont font = lblHebrewLetter->glyphFont();
+    QFont font = m_hebrewLetter->glyphFont();
     font.setFamilies({face});
     font.setFamily(face);
     font.setStyleStrategy(QFont::NoFontMerging);
     if (QFontInfo(font).family().compare(face, Qt::CaseInsensitive) != 0)
         raiseError(GameError::InvalidPropertyValue);
-    lblHebrewLetter->setGlyphFont(font);
+    m_hebrewLetter->setGlyphFont(font);
 }
 
-void GameScreen::optPrint_Click()
+void GameScreen::onPrintClicked()
 {
-    Steps::reporting()([&] {
-        if (optPrint->isChecked())
+    Steps::reporting(m_context.platform.msgBox())([&] {
+        if (m_print->isChecked())
             setGlyphFace(FontFiles::PrintFace);
     });
 }
 
-void GameScreen::optScript_Click()
+void GameScreen::onScriptClicked()
 {
-    Steps::reporting()([&] {
-        if (optScript->isChecked())
+    Steps::reporting(m_context.platform.msgBox())([&] {
+        if (m_script->isChecked())
             setGlyphFace(FontFiles::ScriptFace);
     });
 }
@@ -203,20 +202,20 @@ FontChoice presetFrom(const QFont &font)
 }
 } // namespace
 
-void GameScreen::cmdFontLetter_Click()
+void GameScreen::onLetterFontClicked()
 {
-    QFont font = lblHebrewLetter->glyphFont();
-    const float size = platform().fontPicker().showFont(presetFrom(font), this);
+    QFont font = m_hebrewLetter->glyphFont();
+    const float size = m_context.platform.fontPicker().showFont(presetFrom(font), this);
     // Only the size is taken from the dialog; face, bold and italic stay.
     if (size > 0)
         font.setPointSizeF(size);
-    lblHebrewLetter->setGlyphFont(font);
+    m_hebrewLetter->setGlyphFont(font);
 }
 
-void GameScreen::cmdFontAnswer_Click()
+void GameScreen::onAnswerFontClicked()
 {
-    const float size = platform().fontPicker().showFont(presetFrom(lblAnswer[0]->font()), this);
-    for (AnswerLabel *answer : lblAnswer) {
+    const float size = m_context.platform.fontPicker().showFont(presetFrom(m_answers[0]->font()), this);
+    for (AnswerLabel *answer : m_answers) {
         QFont font = answer->font();
         if (size > 0)
             font.setPointSizeF(size);
@@ -224,22 +223,21 @@ void GameScreen::cmdFontAnswer_Click()
     }
 }
 
-void GameScreen::KeyboardSelection(int keyAscii)
+void GameScreen::keyboardSelection(int key)
 {
-    Steps::reporting()([&] {
+    Steps::reporting(m_context.platform.msgBox())([&] {
         int slot = -1;
-        switch (keyAscii) {
-        case 'a': case 'A': slot = 0; break;
-        case 'b': case 'B': slot = 1; break;
-        case 'c': case 'C': slot = 2; break;
-        case 'd': case 'D': slot = 3; break;
-        default: return;
-        }
+        if (key >= 'a' && key <= 'd')
+            slot = key - 'a';
+        else if (key >= 'A' && key <= 'D')
+            slot = key - 'A';
+        else
+            return;
         // A disabled answer cannot be clicked; its key is ignored too, so an answered
         // question cannot be scored again.
-        if (!lblAnswer[slot]->isEnabled())
+        if (!m_answers[slot]->isEnabled())
             return;
-        lblAnswer_Click(slot);
+        onAnswerClicked(slot);
     });
 }
 
@@ -254,85 +252,81 @@ bool GameScreen::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
         if (text.size() == 1 && !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
-            KeyboardSelection(text.at(0).unicode());
+            keyboardSelection(text.at(0).unicode());
     }
     // The key still reaches the control that has the focus.
     return QWidget::eventFilter(watched, event);
 }
 
-void GameScreen::lblAnswer_MouseMove(int index)
+void GameScreen::onAnswerHovered(int index)
 {
     QuestionState &q = m_question;
-    if ((q.HoverFlag & (soundOn() ? -1 : 0)) != 0) {
-        lblAnswer[index]->setForeColor(hoverColour());
-        PlayEntrySound(q.OptionEntry[index]);
+    if ((q.hoverFlag & flagOf(soundOn())) != 0) {
+        m_answers[index]->setForeColor(hoverColour());
+        m_context.sound.playEntry(q.optionEntry[index]);
     }
-    q.HoverFlag = -1;
+    q.hoverFlag = FlagOn;
 }
 
-void GameScreen::Form_MouseMove()
+void GameScreen::onBareScreenHovered()
 {
-    m_question.HoverFlag = 0;
+    m_question.hoverFlag = FlagOff;
     setAnswerColours(Qt::black);
 }
 
 void GameScreen::mouseMoveEvent(QMouseEvent *event)
 {
-    Form_MouseMove();
+    onBareScreenHovered();
     event->accept();
 }
 
-void GameScreen::NewQuestion()
+void GameScreen::startNewQuestion()
 {
-    RunNewQuestion([this] { resetForQuestion(); }, [this] { buildQuestion(); });
+    runNewQuestion([this] { resetForQuestion(); }, [this] { buildQuestion(); });
 }
 
 void GameScreen::buildQuestion()
 {
-    BuildQuestion(m_question, {[this](const QByteArray &glyph) { lblHebrewLetter->setCaption(glyph); },
-                               [this](int slot, const QString &caption) { lblAnswer[slot]->setCaption(caption); }});
+    ::buildQuestion(m_context.draw, m_question,
+                    {[this](const QByteArray &glyph) { m_hebrewLetter->setCaption(glyph); },
+                     [this](int slot, const QString &caption) { m_answers[slot]->setCaption(caption); }});
 }
 
 void GameScreen::showFeedback(bool right)
 {
     if (right) {
-        dxgSmileyLine->show();
-        dxgDancingSmiley->show();
-        imgCorrect->show();
-        imgWrong->hide();
+        m_smileyLine->show();
+        m_dancingSmiley->show();
+        m_correctFace->show();
+        m_wrongFace->hide();
     } else {
-        imgWrong->show();
-        imgCorrect->hide();
+        m_wrongFace->show();
+        m_correctFace->hide();
     }
 }
 
 void GameScreen::setAnswersEnabled(bool enabled)
 {
-    for (AnswerLabel *answer : lblAnswer)
+    for (AnswerLabel *answer : m_answers)
         answer->setEnabled(enabled);
 }
 
 void GameScreen::setAnswerColours(const QColor &colour)
 {
-    for (AnswerLabel *answer : lblAnswer)
+    for (AnswerLabel *answer : m_answers)
         answer->setForeColor(colour);
 }
 
 void GameScreen::closeEvent(QCloseEvent *event)
 {
     if (askBeforeLeaving()
-        && !notAnsweredNo(platform().msgBox(), {QStringLiteral("Are you sure you want to quit this game?"),
-                                                QStringLiteral("Quit This Game?"), MsgButtons::YesNo,
-                                                MsgIcon::Warning, MsgResult::Yes})) {
+        && !notAnsweredNo(m_context.platform.msgBox(),
+                          {QStringLiteral("Are you sure you want to quit this game?"),
+                           QStringLiteral("Quit This Game?"), MsgButtons::YesNo, MsgIcon::Warning, MsgResult::Yes})) {
         event->ignore();
         return;
     }
-    leaveForMenu();
+    // The menu comes back and the syllable chart is unloaded; then the screen closes.
+    emit leaving();
     event->accept();
-}
-
-void GameScreen::leaveForMenu()
-{
-    GameApp::instance().showMenu();
-    GameApp::instance().unloadChart();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quiz/QuestionBuilder.h"
+#include "screens/GameContext.h"
 
 #include <QRect>
 #include <QWidget>
@@ -19,14 +20,14 @@ class QRadioButton;
 // Where a screen's shared controls stand, in twips (children of a frame relative to it).
 struct GameScreenLayout {
     QSize client;
-    QRect lblWhatLetter, lblHebrewLetter;
-    std::array<QRect, 4> lblAnswer;
-    QRect imgCorrect; // imgWrong lies exactly on top of it
-    QRect dxgSmileyLine, dxgDancingSmiley;
-    QRect fraLetterType, optPrint, optScript;
-    QRect Frame2, cmdFontLetter, cmdFontAnswer;
-    QRect Frame1, optSoundOn, optSoundOff;
-    QRect cmdMenu, fraRightWrong;
+    QRect whatLetter, hebrewLetter;
+    std::array<QRect, 4> answers;
+    QRect faces; // the smiling and the frowning face lie exactly on top of each other
+    QRect smileyLine, dancingSmiley;
+    QRect letterTypeFrame, print, script;
+    QRect fontSizeFrame, letterFontButton, answerFontButton;
+    QRect soundFrame, soundOn, soundOff;
+    QRect menuButton, countersFrame;
 };
 
 // What the single-player and the team screen share around the question: the set-up on
@@ -38,50 +39,38 @@ class GameScreen : public QWidget {
 public:
     ~GameScreen() override;
 
-    GlyphLabel *lblHebrewLetter = nullptr;
-    QLabel *lblWhatLetter = nullptr;
-    std::array<AnswerLabel *, 4> lblAnswer{};
-    FacePicture *imgCorrect = nullptr;
-    FacePicture *imgWrong = nullptr;
-    AnimatedPicture *dxgSmileyLine = nullptr;
-    AnimatedPicture *dxgDancingSmiley = nullptr;
-    QGroupBox *fraLetterType = nullptr;
-    QRadioButton *optPrint = nullptr;
-    QRadioButton *optScript = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QPushButton *cmdFontLetter = nullptr;
-    QPushButton *cmdFontAnswer = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QRadioButton *optSoundOn = nullptr;
-    QRadioButton *optSoundOff = nullptr;
-    QPushButton *cmdMenu = nullptr;
-    QGroupBox *fraRightWrong = nullptr;
-
     QuestionState &question() { return m_question; }
     bool soundOn() const;
 
-    // Handlers, callable by tests as the events would call them.
-    virtual void lblAnswer_Click(int index) = 0;
-    void lblAnswer_MouseMove(int index);
-    virtual void Form_MouseMove();
-    void optPrint_Click();
-    void optScript_Click();
-    void cmdFontLetter_Click();
-    void cmdFontAnswer_Click();
-    void KeyboardSelection(int keyAscii);
-    void NewQuestion();
+public slots:
+    // What the screen does on each event; tests call them as the events would.
+    virtual void onAnswerClicked(int index) = 0;
+    void onAnswerHovered(int index);
+    virtual void onBareScreenHovered();
+    void onPrintClicked();
+    void onScriptClicked();
+    void onLetterFontClicked();
+    void onAnswerFontClicked();
+    // The keys a to d answer slots A to D, whichever of the screen's controls has the focus.
+    void keyboardSelection(int key);
+    // The screen's reset, then a new question.
+    void startNewQuestion();
+
+signals:
+    // The player leaves for the menu: the screen is closing.
+    void leaving();
 
 protected:
-    GameScreen(QuestionState &question, const QString &objectName, const QString &caption);
+    GameScreen(GameContext &context, QuestionState &question, const QString &objectName, const QString &caption);
 
     // Builds the shared controls; the screen's own ones come before (labels and
     // pictures beneath) or after.
     void createSharedLabels(const GameScreenLayout &layout);
     void createSharedControls(const GameScreenLayout &layout);
-    // The load set-up; the last step is the screen's own start.
-    void Form_Load();
+    // The set-up on opening; the last step is the screen's own start.
+    void load();
     virtual void startScreen() = 0;
-    // The screen's part of NewQuestion, before the question is built.
+    // The screen's part of a new question, before the question is built.
     virtual void resetForQuestion() = 0;
     // Whether leaving must be confirmed first.
     virtual bool askBeforeLeaving() { return true; }
@@ -94,23 +83,43 @@ protected:
     // Font face of the big letter; raises "invalid property value" (380) when the face
     // is not to be had on this machine.
     void setGlyphFace(const QString &face);
+    // The program folder followed by a fixed path such as "\Sounds\Buzzer.wav".
+    QString programPath(const QString &fixedPath) const;
 
-    // A label of the counters frame (fraRightWrong), in its colour.
+    // A label of the counters frame, in its colour.
     QLabel *counterLabel(const char *name, const QString &text, const QRect &twips, const QFont &font,
                          const QColor &colour, bool centred);
     // The tab order of both screens: the screen's own new-question or new-game button
     // first, then Menu, the letter type, the font sizes and the sound switch.
     void setTabOrderAfter(QWidget *first);
-    // Hands the keys a to d of these controls to KeyboardSelection.
+    // Hands the keys a to d of these controls to keyboardSelection.
     void listenForAnswerKeys(QWidget *control);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
+    GameContext &m_context;
+    GlyphLabel *m_hebrewLetter = nullptr;
+    QLabel *m_whatLetter = nullptr;
+    std::array<AnswerLabel *, 4> m_answers{};
+    FacePicture *m_correctFace = nullptr;
+    FacePicture *m_wrongFace = nullptr;
+    AnimatedPicture *m_smileyLine = nullptr;
+    AnimatedPicture *m_dancingSmiley = nullptr;
+    QGroupBox *m_letterTypeFrame = nullptr;
+    QRadioButton *m_print = nullptr;
+    QRadioButton *m_script = nullptr;
+    QGroupBox *m_fontSizeFrame = nullptr;
+    QPushButton *m_letterFontButton = nullptr;
+    QPushButton *m_answerFontButton = nullptr;
+    QGroupBox *m_soundFrame = nullptr;
+    QRadioButton *m_soundOn = nullptr;
+    QRadioButton *m_soundOff = nullptr;
+    QPushButton *m_menuButton = nullptr;
+    QGroupBox *m_countersFrame = nullptr;
+
 private:
     void buildQuestion();
-    void leaveForMenu();
 
     QuestionState &m_question;
 };
-

@@ -15,9 +15,7 @@ bool isPlayableWav(const QString &path)
     const QByteArray riff = file.read(12);
     if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
         return false;
-    auto le16 = [](const QByteArray &b, int at) {
-        return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8;
-    };
+    auto le16 = [](const QByteArray &b, int at) { return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8; };
     auto le32 = [&](const QByteArray &b, int at) { return le16(b, at) | le16(b, at + 2) << 16; };
     bool formatOk = false;
     while (!file.atEnd()) {
@@ -32,10 +30,9 @@ bool isPlayableWav(const QString &path)
             const QByteArray fmt = file.read(qMin<quint32>(chunkSize, 40));
             if (fmt.size() < 16)
                 return false;
-            const quint32 format = le16(fmt, 0), channels = le16(fmt, 2), rate = le32(fmt, 4),
-                          bits = le16(fmt, 14);
+            const quint32 format = le16(fmt, 0), channels = le16(fmt, 2), rate = le32(fmt, 4), bits = le16(fmt, 14);
             formatOk = (format == 1 || format == 3 || format == 0xFFFE) && channels >= 1 && channels <= 8
-                && rate >= 1000 && rate <= 384000 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+                       && rate >= 1000 && rate <= 384000 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
         } else if (header.startsWith("data")) {
             return formatOk && chunkSize > 0;
         }
@@ -95,4 +92,3 @@ QString QtSoundOutput::currentFile() const
 {
     return m_current ? m_current->source().toLocalFile() : QString();
 }
-

@@ -30,4 +30,3 @@ private:
     QHash<QString, QSoundEffect *> m_effects; // null for a file found unplayable
     QSoundEffect *m_current = nullptr;
 };
-

@@ -1,13 +1,11 @@
-#include "TestPlatform.h"
+#include "ScreenFixture.h"
 
+#include "app/GameApp.h"
 #include "content/LetterCatalogue.h"
 #include "content/QuizTables.h"
 #include "content/SyllableChart.h"
-#include "content/SyllableFill.h"
-#include "content/frmHebrewSounds.h"
 #include "platform/ErrorReport.h"
-#include "platform/Files.h"
-#include "shell/GameApp.h"
+#include "screens/SyllableChartWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,13 +40,23 @@ QList<ChartRow> expectedChart()
     }
     return rows;
 }
+
+// The Sounds-mode fill of the Play button: loads the chart (whose own load already fills
+// the tables) and copies all 262 labels into the tables.
+SyllableChartWindow *syllableFill(GameApp &app, const Steps &steps)
+{
+    SyllableChartWindow *chart = nullptr;
+    steps([&] { chart = app.loadChart(); });
+    if (chart)
+        chart->copyIntoTables(steps);
+    return chart;
+}
 } // namespace
 
 class TestContent : public QObject {
     Q_OBJECT
 private slots:
-    void init() { modConstants() = QuizTables{}; }
-    void cleanup() { GameApp::instance().reset(); }
+    void init() { m_tables = QuizTables{}; }
 
     void letterCatalogue_data();
     void letterCatalogue();
@@ -58,6 +66,9 @@ private slots:
     void chartLayout();
     void fillsAfterEachOther();
     void chartLabelClickPlaysAndTurnsRed();
+
+private:
+    QuizTables m_tables;
 };
 
 void TestContent::letterCatalogue_data()
@@ -69,21 +80,36 @@ void TestContent::letterCatalogue_data()
     const struct {
         const char *glyph, *name, *sound;
     } rows[] = {
-        {"74", "aleph", "Sounds\\Aleph.wav"},     {"43", "bet", "Sounds\\bet.wav"},
-        {"63", "vet", "Sounds\\vet.wav"},         {"64", "gimel", "Sounds\\gimel.wav"},
-        {"73", "dalet", "Sounds\\dalet.wav"},     {"76", "hay", "Sounds\\hey.wav"},
-        {"75", "vav", "Sounds\\vav.wav"},         {"7A", "zayin", "Sounds\\zayin.wav"},
-        {"6A", "chet", "Sounds\\chet.wav"},       {"79", "tet", "Sounds\\tet.wav"},
-        {"68", "yod", "Sounds\\yod.wav"},         {"46", "caf", "Sounds\\kaf.wav"},
-        {"66", "chaf", "Sounds\\chaf.wav"},       {"6C", "chaf sofie", "Sounds\\chafsofie.wav"},
-        {"6B", "lamed", "Sounds\\lamed.wav"},     {"6E", "mem", "Sounds\\mem.wav"},
-        {"6F", "mem sofie", "Sounds\\memsofie.wav"}, {"62", "nun", "Sounds\\nun.wav"},
-        {"69", "nun sofie", "Sounds\\nunsofie.wav"}, {"78", "samech", "Sounds\\samech.wav"},
-        {"67", "ayin", "Sounds\\ayin.wav"},       {"50", "pey", "Sounds\\pey.wav"},
-        {"70", "fey", "Sounds\\fey.wav"},         {"3B", "fey sofie", "Sounds\\feysofie.wav"},
-        {"6D", "tzadee", "Sounds\\tzadee.wav"},   {"2E", "tzadee sofie", "Sounds\\tzadeesofie.wav"},
-        {"65", "koof", "Sounds\\koof.wav"},       {"72", "resh", "Sounds\\resh.wav"},
-        {"4A", "shin", "Sounds\\shin.wav"},       {"47", "sin", "Sounds\\sin.wav"},
+        {"74", "aleph", "Sounds\\Aleph.wav"},
+        {"43", "bet", "Sounds\\bet.wav"},
+        {"63", "vet", "Sounds\\vet.wav"},
+        {"64", "gimel", "Sounds\\gimel.wav"},
+        {"73", "dalet", "Sounds\\dalet.wav"},
+        {"76", "hay", "Sounds\\hey.wav"},
+        {"75", "vav", "Sounds\\vav.wav"},
+        {"7A", "zayin", "Sounds\\zayin.wav"},
+        {"6A", "chet", "Sounds\\chet.wav"},
+        {"79", "tet", "Sounds\\tet.wav"},
+        {"68", "yod", "Sounds\\yod.wav"},
+        {"46", "caf", "Sounds\\kaf.wav"},
+        {"66", "chaf", "Sounds\\chaf.wav"},
+        {"6C", "chaf sofie", "Sounds\\chafsofie.wav"},
+        {"6B", "lamed", "Sounds\\lamed.wav"},
+        {"6E", "mem", "Sounds\\mem.wav"},
+        {"6F", "mem sofie", "Sounds\\memsofie.wav"},
+        {"62", "nun", "Sounds\\nun.wav"},
+        {"69", "nun sofie", "Sounds\\nunsofie.wav"},
+        {"78", "samech", "Sounds\\samech.wav"},
+        {"67", "ayin", "Sounds\\ayin.wav"},
+        {"50", "pey", "Sounds\\pey.wav"},
+        {"70", "fey", "Sounds\\fey.wav"},
+        {"3B", "fey sofie", "Sounds\\feysofie.wav"},
+        {"6D", "tzadee", "Sounds\\tzadee.wav"},
+        {"2E", "tzadee sofie", "Sounds\\tzadeesofie.wav"},
+        {"65", "koof", "Sounds\\koof.wav"},
+        {"72", "resh", "Sounds\\resh.wav"},
+        {"4A", "shin", "Sounds\\shin.wav"},
+        {"47", "sin", "Sounds\\sin.wav"},
         {"2C", "tav", "Sounds\\tav.wav"},
     };
     int entry = 0;
@@ -100,44 +126,50 @@ void TestContent::letterCatalogue()
     QFETCH(QByteArray, glyph);
     QFETCH(QString, name);
     QFETCH(QString, sound);
-    LetterFill();
-    const QuizTables &t = modConstants();
-    QCOMPARE(t.EntryGlyph[entry], glyph);
-    QCOMPARE(t.EntryName[entry], name);
-    QCOMPARE(t.EntrySound[entry], sound);
+    fillLetters(m_tables);
+    const QuizTables &t = m_tables;
+    QCOMPARE(t.entryGlyph[entry], glyph);
+    QCOMPARE(t.entryName[entry], name);
+    QCOMPARE(t.entrySound[entry], sound);
 }
 
 void TestContent::letterFillTouchesOnlyTheLetters()
 {
-    QuizTables &t = modConstants();
+    QuizTables &t = m_tables;
     for (int i = 0; i < EntryCount; ++i) {
-        t.EntryGlyph[i] = "x";
-        t.EntryName[i] = QStringLiteral("old");
-        t.EntrySound[i] = QStringLiteral("old");
+        t.entryGlyph[i] = "x";
+        t.entryName[i] = QStringLiteral("old");
+        t.entrySound[i] = QStringLiteral("old");
     }
-    LetterFill();
+    fillLetters(t);
     const QuizTables first = t;
     for (int i = LetterCount; i < EntryCount; ++i) {
-        QCOMPARE(t.EntryGlyph[i], QByteArray("x"));
-        QCOMPARE(t.EntryName[i], QStringLiteral("old"));
-        QCOMPARE(t.EntrySound[i], QStringLiteral("old"));
+        QCOMPARE(t.entryGlyph[i], QByteArray("x"));
+        QCOMPARE(t.entryName[i], QStringLiteral("old"));
+        QCOMPARE(t.entrySound[i], QStringLiteral("old"));
     }
     // A second Letters game writes exactly the same again.
-    LetterFill();
-    QCOMPARE(t.EntryGlyph, first.EntryGlyph);
-    QCOMPARE(t.EntryName, first.EntryName);
-    QCOMPARE(t.EntrySound, first.EntrySound);
+    fillLetters(t);
+    QCOMPARE(t.entryGlyph, first.entryGlyph);
+    QCOMPARE(t.entryName, first.entryName);
+    QCOMPARE(t.entrySound, first.entrySound);
     // All 31 names differ, so any four letters make four different answers.
-    QSet<QString> names(t.EntryName.begin(), t.EntryName.begin() + LetterCount);
+    QSet<QString> names(t.entryName.begin(), t.entryName.begin() + LetterCount);
     QCOMPARE(names.size(), LetterCount);
 }
 
 void TestContent::tablesStartEmpty()
 {
     const QuizTables fresh;
-    QCOMPARE(fresh.QuizMode, std::int16_t(0));
+    QCOMPARE(fresh.quizMode, std::int16_t(0));
     for (int i = 0; i < EntryCount; ++i)
-        QVERIFY(fresh.EntryGlyph[i].isEmpty() && fresh.EntryName[i].isEmpty() && fresh.EntrySound[i].isEmpty());
+        QVERIFY(fresh.entryGlyph[i].isEmpty() && fresh.entryName[i].isEmpty() && fresh.entrySound[i].isEmpty());
+    // The game's own tables start empty too, until the menu loads.
+    TestGame game;
+    QCOMPARE(game.app.tables().quizMode, std::int16_t(0));
+    for (int i = 0; i < EntryCount; ++i)
+        QVERIFY(game.app.tables().entryGlyph[i].isEmpty() && game.app.tables().entryName[i].isEmpty()
+                && game.app.tables().entrySound[i].isEmpty());
 }
 
 void TestContent::chartMatchesTheTeachersTable()
@@ -147,8 +179,8 @@ void TestContent::chartMatchesTheTeachersTable()
     const auto &chart = syllableChart();
     for (const ChartRow &row : expected) {
         const ChartEntry &e = chart[row.entry];
-        QVERIFY2(e.glyph == row.glyph && e.name == row.name && e.sound == row.sound
-                     && e.column == row.column && e.row == row.row,
+        QVERIFY2(e.glyph == row.glyph && e.name == row.name && e.sound == row.sound && e.column == row.column
+                     && e.row == row.row,
                  qPrintable(QStringLiteral("entry %1: %2 %3 %4 at %5,%6")
                                 .arg(row.entry)
                                 .arg(QString::fromLatin1(e.glyph.toHex(' ')), e.name, e.sound)
@@ -171,59 +203,60 @@ void TestContent::chartLayout()
 
 void TestContent::fillsAfterEachOther()
 {
-    TestPlatform doubles;
-    const Steps steps = Steps::reporting(ReportStyle::Play);
-    QuizTables &t = modConstants();
+    TestGame game;
+    const Steps steps = Steps::reporting(*game.doubles.msg, ReportStyle::Play);
+    QuizTables &t = game.app.tables();
 
-    SyllableFill(steps);
-    QVERIFY(GameApp::instance().chart());
-    QVERIFY(!GameApp::instance().chart()->isVisible());
+    QVERIFY(syllableFill(game.app, steps));
+    QVERIFY(game.app.chart());
+    QVERIFY(!game.app.chart()->isVisible());
     const QuizTables sounds = t;
     const auto &chart = syllableChart();
     for (int i = 0; i < EntryCount; ++i) {
-        QCOMPARE(t.EntryGlyph[i], chart[i].glyph);
-        QCOMPARE(t.EntryName[i], chart[i].name);
-        QCOMPARE(t.EntrySound[i], chart[i].sound);
+        QCOMPARE(t.entryGlyph[i], chart[i].glyph);
+        QCOMPARE(t.entryName[i], chart[i].name);
+        QCOMPARE(t.entrySound[i], chart[i].sound);
     }
-    QCOMPARE(t.EntryName[0], QStringLiteral("chah"));
-    QCOMPARE(t.EntrySound[92], QString());
-    QCOMPARE(t.EntryName[214], QStringLiteral("silent"));
+    QCOMPARE(t.entryName[0], QStringLiteral("chah"));
+    QCOMPARE(t.entrySound[92], QString());
+    QCOMPARE(t.entryName[214], QStringLiteral("silent"));
 
-    GameApp::instance().unloadChart();
-    LetterFill();
-    QCOMPARE(t.EntryName[0], QStringLiteral("aleph"));
-    QCOMPARE(t.EntryGlyph[31], bytes(QStringLiteral("AB 50")));
-    QCOMPARE(t.EntryName[31], QStringLiteral("poh"));
+    game.app.unloadChart();
+    QVERIFY(!game.app.chart());
+    fillLetters(t);
+    QCOMPARE(t.entryName[0], QStringLiteral("aleph"));
+    QCOMPARE(t.entryGlyph[31], bytes(QStringLiteral("AB 50")));
+    QCOMPARE(t.entryName[31], QStringLiteral("poh"));
 
-    SyllableFill(steps);
-    QCOMPARE(t.EntryGlyph, sounds.EntryGlyph);
-    QCOMPARE(t.EntryName, sounds.EntryName);
-    QCOMPARE(t.EntrySound, sounds.EntrySound);
-    QVERIFY(doubles.msg->shown.isEmpty());
+    QVERIFY(syllableFill(game.app, steps));
+    QCOMPARE(t.entryGlyph, sounds.entryGlyph);
+    QCOMPARE(t.entryName, sounds.entryName);
+    QCOMPARE(t.entrySound, sounds.entrySound);
+    QVERIFY(game.doubles.msg->shown.isEmpty());
 }
 
 void TestContent::chartLabelClickPlaysAndTurnsRed()
 {
-    TestPlatform doubles;
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Sounds")));
     QFile wav(folder.filePath(QStringLiteral("Sounds/Goh.wav")));
     QVERIFY(wav.open(QIODevice::WriteOnly));
     wav.close();
-    platform().programFolderPath = folder.path();
-    forgetResolvedPaths();
-    SyllableFill(Steps::silent());
-    frmHebrewSounds *chart = GameApp::instance().chart();
-    ChartLabel *label = chart->lblHebrewSound[169];
+    TestGame game(folder.path());
+    SyllableChartWindow *chart = syllableFill(game.app, Steps::silent());
+    QVERIFY(chart);
+    ChartLabel *label = child<ChartLabel>(chart, "lblHebrewSound169");
+    QVERIFY(label);
+    QCOMPARE(label->index(), 169);
     QTest::mouseClick(label, Qt::LeftButton);
     QCOMPARE(label->foreColor(), QColor(255, 0, 0));
-    QCOMPARE(chart->lblHebrewSound[170]->foreColor(), QColor(Qt::black));
-    QCOMPARE(doubles.sound->played.size(), 1);
+    QCOMPARE(child<ChartLabel>(chart, "lblHebrewSound170")->foreColor(), QColor(Qt::black));
+    QCOMPARE(game.doubles.sound->played.size(), 1);
     // "sounds\Goh.wav" finds the file whatever the case of the folder's name.
-    QCOMPARE(doubles.sound->played[0], folder.filePath(QStringLiteral("Sounds/Goh.wav")));
+    QCOMPARE(game.doubles.sound->played[0], folder.filePath(QStringLiteral("Sounds/Goh.wav")));
     // The silent syllables play nothing.
-    QTest::mouseClick(chart->lblHebrewSound[92], Qt::LeftButton);
-    QCOMPARE(doubles.sound->played.last(), QString());
+    QTest::mouseClick(child<ChartLabel>(chart, "lblHebrewSound92"), Qt::LeftButton);
+    QCOMPARE(game.doubles.sound->played.last(), QString());
 }
 
 QTEST_MAIN(TestContent)

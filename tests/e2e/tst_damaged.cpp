@@ -2,27 +2,29 @@
 // cannot be written, no audio device. The game must start, play both modes and show no
 // message but its own (and the error reports it is meant to give), never hang or crash;
 // what it would have shown or played is simply absent.
-#include "TestMain.h"
 #include "ScreenFixture.h"
+#include "TestMain.h"
 #include "TestPlatform.h"
 
-#include "platform/AnimatedPicture.h"
-#include "platform/Files.h"
+#include "app/GameApp.h"
+#include "platform/FontInstaller.h"
 #include "platform/NativeServices.h"
-#include "screens/AnswerLabel.h"
-#include "screens/frmMultiPlayer.h"
-#include "screens/frmSinglePlayer.h"
-#include "shell/FontFiles.h"
-#include "shell/GameApp.h"
-#include "shell/frmMenu.h"
+#include "platform/Platform.h"
+#include "screens/MenuWindow.h"
+#include "screens/SinglePlayerScreen.h"
+#include "screens/TeamScreen.h"
+#include "widgets/AnswerLabel.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 namespace {
 void copyFolder(const QString &from, const QString &to)
@@ -47,29 +49,44 @@ void spoil(const QString &path, const QByteArray &content)
 // The messages a game shows on its own, whatever happens to its files.
 bool isGameMessage(const MsgRequest &r)
 {
-    static const QStringList titles = {"Incorrect Answer", "Quit This Game?", "BLUE TEAM'S TURN",
-                                       "BLUE TEAM SCORES", "RED TEAM SCORES", "WE HAVE A WINNER!", "THE END"};
+    static const QStringList titles = {"Incorrect Answer", "Quit This Game?",   "BLUE TEAM'S TURN", "BLUE TEAM SCORES",
+                                       "RED TEAM SCORES",  "WE HAVE A WINNER!", "THE END"};
     return titles.contains(r.title);
+}
+
+// The test's doubles for everything a person would answer, but the real sound output, so
+// that damaged recordings reach the decoder; the program and fonts folders as given.
+Platform::Parts partsWithRealSound(TestPlatform &doubles, const QString &programFolder, const QString &fontsFolder)
+{
+    Platform::Parts parts;
+    parts.msgBox = doubles.msg;
+    parts.clock = doubles.clock;
+    parts.random = doubles.random;
+    parts.sound = std::make_shared<LazySoundOutput>();
+    parts.beeper = doubles.beeper;
+    parts.fontPicker = doubles.fontPicker;
+    parts.registry = doubles.registry;
+    parts.launcher = doubles.launcher;
+    parts.programFolder = programFolder;
+    parts.fontsFolder = fontsFolder;
+    return parts;
+}
+
+AnswerLabel *answerSlot(GameScreen *screen, int slot)
+{
+    return child<AnswerLabel>(screen, qPrintable(QStringLiteral("lblAnswer%1").arg(slot)));
 }
 } // namespace
 
 class TestDamaged : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup();
     void damagedInstall_data();
     void damagedInstall();
 
 private:
-    void play(bool sounds, bool team, TestPlatform &doubles);
+    void play(GameApp &app, bool sounds, bool team, TestPlatform &doubles);
 };
-
-void TestDamaged::cleanup()
-{
-    GameApp::instance().reset();
-    UnloadGameFonts();
-    forgetResolvedPaths();
-}
 
 void TestDamaged::damagedInstall_data()
 {
@@ -96,44 +113,45 @@ void TestDamaged::damagedInstall_data()
     QTest::newRow("printed font missing") << "rm Vilnad__.ttf" << QStringList{"53File not found"};
 }
 
-void TestDamaged::play(bool sounds, bool team, TestPlatform &doubles)
+void TestDamaged::play(GameApp &app, bool sounds, bool team, TestPlatform &doubles)
 {
-    GameApp &app = GameApp::instance();
-    frmMenu *menu = app.menu();
-    menu->optSounds->setChecked(sounds);
-    menu->optLetters->setChecked(!sounds);
-    menu->optMultiPlayers->setChecked(team);
-    menu->optSinglePlayer->setChecked(!team);
-    menu->cmdPlay_Click();
-    GameScreen *screen = team ? static_cast<GameScreen *>(app.multiPlayer()) : app.singlePlayer();
+    MenuWindow *menu = app.menu();
+    QVERIFY(menu);
+    child<QRadioButton>(menu, "optSounds")->setChecked(sounds);
+    child<QRadioButton>(menu, "optLetters")->setChecked(!sounds);
+    child<QRadioButton>(menu, "optMultiPlayers")->setChecked(team);
+    child<QRadioButton>(menu, "optSinglePlayer")->setChecked(!team);
+    QTest::mouseClick(child<QPushButton>(menu, "cmdPlay"), Qt::LeftButton);
+    GameScreen *screen = team ? static_cast<GameScreen *>(app.teamScreen()) : app.singlePlayer();
     if (!screen)
         return; // a report said why
-    QTest::mouseClick(screen->optScript, Qt::LeftButton, {}, QPoint(8, screen->optScript->height() / 2));
+    auto *script = child<QRadioButton>(screen, "optScript");
+    QVERIFY(script);
+    QTest::mouseClick(script, Qt::LeftButton, {}, QPoint(8, script->height() / 2));
     for (int q = 0; q < 6; ++q) {
         movePointerOver(screen);
-        movePointerOver(screen->lblAnswer[q % 4]);
-        movePointerOver(screen->lblAnswer[q % 4]);
-        QTest::mouseClick(screen->lblAnswer[wrongSlotOf(screen)], Qt::LeftButton);
-        QTest::mouseClick(screen->lblAnswer[rightSlotOf(screen)], Qt::LeftButton);
-        if (auto *single = qobject_cast<frmSinglePlayer *>(screen))
-            single->cmdNewQuestion_Click();
+        movePointerOver(answerSlot(screen, q % 4));
+        movePointerOver(answerSlot(screen, q % 4));
+        QTest::mouseClick(answerSlot(screen, wrongSlotOf(screen)), Qt::LeftButton);
+        QTest::mouseClick(answerSlot(screen, rightSlotOf(screen)), Qt::LeftButton);
+        if (auto *single = qobject_cast<SinglePlayerScreen *>(screen))
+            QTest::mouseClick(child<QPushButton>(single, "cmdNewQuestion"), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
-    if (auto *single = qobject_cast<frmSinglePlayer *>(screen))
-        QCOMPARE(single->lblCorrect->text(), QStringLiteral("6"));
+    if (auto *single = qobject_cast<SinglePlayerScreen *>(screen))
+        QCOMPARE(textOf(single, "lblCorrect"), QStringLiteral("6"));
     doubles.msg->answer(MsgResult::Yes);
     screen->close();
-    QTRY_VERIFY(!app.singlePlayer() && !app.multiPlayer());
+    QTRY_VERIFY(!app.singlePlayer() && !app.teamScreen());
 }
 
 void TestDamaged::damagedInstall()
 {
     QFETCH(QString, damage);
     QFETCH(QStringList, reports);
-    TestPlatform doubles;
-    platform().sounds = std::make_shared<LazySoundOutput>(); // the real sound output
     QTemporaryDir program;
-    copyFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds"), program.filePath(QStringLiteral("Sounds")));
+    copyFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds"),
+               program.filePath(QStringLiteral("Sounds")));
     for (const char *font : {"Vilnad__.ttf", "Ksavyadd.ttf"})
         QFile::copy(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(font),
                     program.filePath(QLatin1String(font)));
@@ -149,21 +167,24 @@ void TestDamaged::damagedInstall()
         else if (words[0] == QLatin1String("junk"))
             spoil(path, QByteArray(3000, 'x'));
     }
+    TestPlatform doubles(program.path());
+    QString fontsFolder = doubles.platform().fontsFolder();
     if (damage == QLatin1String("unwritable-fonts")) {
         spoil(program.filePath(QStringLiteral("not-a-folder")), "x");
-        platform().fontsFolderPath = program.filePath(QStringLiteral("not-a-folder/fonts"));
+        fontsFolder = program.filePath(QStringLiteral("not-a-folder/fonts"));
     }
-    platform().programFolderPath = program.path();
-    forgetResolvedPaths();
-    UnloadGameFonts();
-    LoadGameFonts();
+    Platform platform(partsWithRealSound(doubles, program.path(), fontsFolder));
+    // The game loads the fonts of its program folder, damaged or not, as it does at start-up.
+    const ProgramFonts fonts(platform.programFolder(), platform.files());
 
-    GameApp &app = GameApp::instance();
-    app.showBackDrop();
+    GameApp app(platform);
+    app.showBackdrop();
     QVERIFY(app.showMenu());
-    play(false, false, doubles);
-    play(true, true, doubles);
-    play(true, false, doubles);
+    for (const auto &[sounds, team] : {std::pair{false, false}, {true, true}, {true, false}}) {
+        play(app, sounds, team, doubles);
+        if (QTest::currentTestFailed())
+            return;
+    }
 
     QStringList unexpected, reported;
     for (const MsgRequest &r : doubles.msg->shown) {

@@ -1,29 +1,30 @@
 // The real program's windows in a real X server: the splash, the menu, and a few
 // questions of each game played with the keyboard, with the real modal message boxes
 // answered by the test as a player would. Saves screenshots into ./shots.
-#include "TestMain.h"
 #include "BoxAnswerer.h"
 #include "ScreenFixture.h"
+#include "TestMain.h"
 
-#include "platform/NativeServices.h"
+#include "app/GameApp.h"
+#include "platform/FontInstaller.h"
 #include "platform/Platform.h"
-#include "screens/AnswerLabel.h"
-#include "screens/frmMultiPlayer.h"
-#include "screens/frmSinglePlayer.h"
-#include "shell/FacePicture.h"
-#include "shell/FontFiles.h"
-#include "shell/frmSplash.h"
-#include "shell/GameApp.h"
-#include "shell/frmMenu.h"
+#include "screens/MenuWindow.h"
+#include "screens/SinglePlayerScreen.h"
+#include "screens/SplashWindow.h"
+#include "screens/TeamScreen.h"
+#include "widgets/FacePicture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 class TestEndToEnd : public QObject {
     Q_OBJECT
@@ -37,23 +38,27 @@ private slots:
 private:
     void shot(const QString &name);
     void typeKey(QWidget *w, char key);
-    QTemporaryDir m_fonts;
-    frmMenu *m_menu = nullptr;
+    // The real machine, but with the test's own fonts folder; the program's fonts loaded
+    // as the program loads them; and the game.
+    std::optional<RealMachine> m_machine;
+    std::optional<GameApp> m_app;
+    QPointer<MenuWindow> m_menu;
 };
 
 void TestEndToEnd::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    platform() = Platform::native();
-    platform().fontsFolderPath = m_fonts.path();
-    LoadGameFonts();
+    m_machine.emplace();
+    QVERIFY(m_machine->fontsFolder.isValid());
+    QCOMPARE(m_machine->fonts.loadedCount(), 2);
+    m_app.emplace(m_machine->platform);
     QDir().mkpath(QStringLiteral("shots"));
 }
 
 void TestEndToEnd::cleanupTestCase()
 {
-    GameApp::instance().reset();
-    platform() = Platform{};
+    m_app.reset();
+    m_machine.reset();
 }
 
 void TestEndToEnd::shot(const QString &name)
@@ -69,7 +74,7 @@ void TestEndToEnd::typeKey(QWidget *w, char key)
 
 void TestEndToEnd::splashThenMenu()
 {
-    GameApp &app = GameApp::instance();
+    GameApp &app = *m_app;
     app.start();
     QVERIFY(app.splash());
     QVERIFY(QTest::qWaitForWindowExposed(app.splash()));
@@ -78,46 +83,51 @@ void TestEndToEnd::splashThenMenu()
     m_menu = app.menu();
     QVERIFY(QTest::qWaitForWindowExposed(m_menu));
     // The fonts were copied into the (test's own) fonts folder when the menu loaded.
-    QVERIFY(QFile::exists(m_fonts.filePath(QStringLiteral("Vilnad__.ttf"))));
-    QVERIFY(QFile::exists(m_fonts.filePath(QStringLiteral("Ksavyadd.ttf"))));
+    QVERIFY(QFile::exists(m_machine->fontsFolder.filePath(QStringLiteral("Vilnad__.ttf"))));
+    QVERIFY(QFile::exists(m_machine->fontsFolder.filePath(QStringLiteral("Ksavyadd.ttf"))));
     shot(QStringLiteral("e2e-menu"));
 }
 
 void TestEndToEnd::singlePlayerGame()
 {
-    GameApp &app = GameApp::instance();
+    GameApp &app = *m_app;
+    QVERIFY(m_menu);
     BoxAnswerer boxes;
-    QTest::keyClick(m_menu->cmdPlay, Qt::Key_Return);
-    frmSinglePlayer *s = app.singlePlayer();
+    QTest::keyClick(child<QPushButton>(m_menu, "cmdPlay"), Qt::Key_Return);
+    SinglePlayerScreen *s = app.singlePlayer();
     QVERIFY(s);
     QVERIFY(QTest::qWaitForWindowExposed(s));
     s->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s));
+    QPushButton *menuButton = child<QPushButton>(s, "cmdMenu");
+    QPushButton *nextQuestion = child<QPushButton>(s, "cmdNewQuestion");
+    FacePicture *correctFace = child<FacePicture>(s, "imgCorrect");
+    QVERIFY(menuButton && nextQuestion && correctFace);
     int right = 0, wrong = 0;
     for (int q = 0; q < 4; ++q) {
         // A wrong try first: a real "Incorrect" box, answered with OK.
-        typeKey(s->cmdMenu, char('a' + wrongSlotOf(s)));
+        typeKey(menuButton, char('a' + wrongSlotOf(s)));
         ++wrong;
         QTRY_COMPARE(boxes.titles.size(), wrong);
         QTRY_VERIFY(s->isActiveWindow()); // the box has gone and the game has the keyboard again
         if (q == 0)
             shot(QStringLiteral("e2e-single-wrong"));
-        typeKey(s->cmdMenu, char('a' + rightSlotOf(s)));
+        typeKey(menuButton, char('a' + rightSlotOf(s)));
         ++right;
-        QVERIFY(s->imgCorrect->isVisible());
-        QCOMPARE(s->focusWidget(), static_cast<QWidget *>(s->cmdNewQuestion));
+        QVERIFY(correctFace->isVisible());
+        QCOMPARE(s->focusWidget(), static_cast<QWidget *>(nextQuestion));
         if (q == 0)
             shot(QStringLiteral("e2e-single-right"));
-        QTest::keyClick(s->cmdNewQuestion, Qt::Key_Space);
-        s->cmdMenu->setFocus();
+        QTest::keyClick(nextQuestion, Qt::Key_Space);
+        menuButton->setFocus();
     }
-    QCOMPARE(s->lblCorrect->text(), QString::number(right));
-    QCOMPARE(s->lblWrong->text(), QString::number(wrong));
-    QCOMPARE(s->lblPercentCorrect->text(), QStringLiteral("Win Rate: 50%"));
+    QCOMPARE(textOf(s, "lblCorrect"), QString::number(right));
+    QCOMPARE(textOf(s, "lblWrong"), QString::number(wrong));
+    QCOMPARE(textOf(s, "lblPercentCorrect"), QStringLiteral("Win Rate: 50%"));
     QCOMPARE(boxes.titles, QStringList(wrong, QStringLiteral("Incorrect Answer")));
     // Menu asks first; Yes goes back to the menu.
     boxes.queue(QMessageBox::Yes);
-    QTest::keyClick(s->cmdMenu, Qt::Key_Space);
+    QTest::keyClick(menuButton, Qt::Key_Space);
     QTRY_VERIFY(!app.singlePlayer());
     QCOMPARE(boxes.titles.last(), QStringLiteral("Quit This Game?"));
     QTRY_VERIFY(m_menu->isVisible());
@@ -125,35 +135,40 @@ void TestEndToEnd::singlePlayerGame()
 
 void TestEndToEnd::teamGameToASteal()
 {
-    GameApp &app = GameApp::instance();
+    GameApp &app = *m_app;
+    QVERIFY(m_menu);
     BoxAnswerer boxes;
-    QTest::mouseClick(m_menu->optMultiPlayers, Qt::LeftButton, {}, QPoint(8, m_menu->optMultiPlayers->height() / 2));
-    QVERIFY(m_menu->optMultiPlayers->isChecked());
-    QTest::keyClick(m_menu->cmdPlay, Qt::Key_Return);
-    frmMultiPlayer *s = app.multiPlayer();
+    QRadioButton *multiPlayers = child<QRadioButton>(m_menu, "optMultiPlayers");
+    QVERIFY(multiPlayers);
+    QTest::mouseClick(multiPlayers, Qt::LeftButton, {}, QPoint(8, multiPlayers->height() / 2));
+    QVERIFY(multiPlayers->isChecked());
+    QTest::keyClick(child<QPushButton>(m_menu, "cmdPlay"), Qt::Key_Return);
+    TeamScreen *s = app.teamScreen();
     QVERIFY(s);
     QCOMPARE(boxes.titles, QStringList{QStringLiteral("BLUE TEAM'S TURN")});
     QVERIFY(QTest::qWaitForWindowExposed(s));
     s->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s));
-    typeKey(s->cmdMenu, char('a' + rightSlotOf(s))); // blue: +2
+    QPushButton *menuButton = child<QPushButton>(s, "cmdMenu");
+    QVERIFY(menuButton);
+    typeKey(menuButton, char('a' + rightSlotOf(s))); // blue: +2
     QTRY_COMPARE(boxes.titles.size(), 2);
     QTRY_VERIFY(s->isActiveWindow());
-    typeKey(s->cmdMenu, char('a' + wrongSlotOf(s))); // red misses its own question
+    typeKey(menuButton, char('a' + wrongSlotOf(s))); // red misses its own question
     QTRY_COMPARE(boxes.titles.size(), 3);
     QTRY_VERIFY(s->isActiveWindow());
     shot(QStringLiteral("e2e-team-steal"));
-    typeKey(s->cmdMenu, char('a' + rightSlotOf(s))); // blue steals for 1
+    typeKey(menuButton, char('a' + rightSlotOf(s))); // blue steals for 1
     QTRY_COMPARE(boxes.titles.size(), 4);
     QCOMPARE(boxes.texts.mid(1), QStringList({QStringLiteral("BLUE TEAM scores 2 points!"),
-                                             QStringLiteral("Incorrect.  The BLUE TEAM gets a chance to steal."),
-                                             QStringLiteral("BLUE TEAM scores 1 point!")}));
-    QCOMPARE(s->lblBlueScore->text(), QStringLiteral("3"));
-    QCOMPARE(s->lblRedScore->text(), QStringLiteral("0"));
+                                              QStringLiteral("Incorrect.  The BLUE TEAM gets a chance to steal."),
+                                              QStringLiteral("BLUE TEAM scores 1 point!")}));
+    QCOMPARE(textOf(s, "lblBlueScore"), QStringLiteral("3"));
+    QCOMPARE(textOf(s, "lblRedScore"), QStringLiteral("0"));
     shot(QStringLiteral("e2e-team"));
     boxes.queue(QMessageBox::Yes);
     s->close();
-    QTRY_VERIFY(!app.multiPlayer());
+    QTRY_VERIFY(!app.teamScreen());
     QTRY_VERIFY(m_menu->isVisible());
 }
 

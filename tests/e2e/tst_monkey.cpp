@@ -3,18 +3,21 @@
 // the font dialogs, message boxes answered at random, the About box). It must never crash
 // or hang, and the scores on the screen must always agree with the answers given.
 //   LUMAREK_MONKEY_SEED (default 1), LUMAREK_MONKEY_STEPS (default 3000)
+#include "ScreenFixture.h"
 #include "TestMain.h"
+
+#include "app/GameApp.h"
+#include "platform/FontInstaller.h"
 #include "platform/Platform.h"
-#include "screens/AnswerLabel.h"
-#include "screens/frmMultiPlayer.h"
-#include "screens/frmSinglePlayer.h"
-#include "shell/FontFiles.h"
-#include "shell/GameApp.h"
-#include "shell/frmAbout.h"
-#include "shell/frmMenu.h"
+#include "quiz/GameState.h"
+#include "screens/AboutBox.h"
+#include "screens/MenuWindow.h"
+#include "screens/SinglePlayerScreen.h"
+#include "screens/TeamScreen.h"
+#include "widgets/AnswerLabel.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -24,10 +27,13 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 QRandomGenerator rng;
@@ -64,14 +70,10 @@ void answerModal()
     modal->close();
 }
 
-QList<QWidget *> gameWindows()
+QList<QWidget *> gameWindows(const GameApp &app)
 {
-    GameApp &app = GameApp::instance();
     QList<QWidget *> windows;
-    for (QWidget *w : std::initializer_list<QWidget *>{reinterpret_cast<QWidget *>(app.menu()),
-                                                       reinterpret_cast<QWidget *>(app.singlePlayer()),
-                                                       reinterpret_cast<QWidget *>(app.multiPlayer()),
-                                                       reinterpret_cast<QWidget *>(app.about())})
+    for (QWidget *w : std::initializer_list<QWidget *>{app.menu(), app.singlePlayer(), app.teamScreen(), app.about()})
         if (w && w->isVisible())
             windows.append(w);
     return windows;
@@ -88,7 +90,12 @@ private slots:
 private:
     void act();
     void checkScores();
-    QTemporaryDir m_fonts;
+    // Starts "the program": a new game on the same machine, as after the players quit.
+    void startProgram();
+    // The real machine with the test's own fonts folder, the program's fonts, and the game.
+    std::optional<RealMachine> m_machine;
+    std::optional<GameApp> m_app;
+    int m_starts = 0;
     QTimer m_answerer;
     int m_rightAnswers = 0;
     std::array<std::int16_t, 2> m_lastTally{};
@@ -98,12 +105,13 @@ private:
 void TestMonkey::initTestCase()
 {
     const quint32 seed = qEnvironmentVariableIsSet("LUMAREK_MONKEY_SEED")
-        ? quint32(qEnvironmentVariableIntValue("LUMAREK_MONKEY_SEED")) : 1u;
+                             ? quint32(qEnvironmentVariableIntValue("LUMAREK_MONKEY_SEED"))
+                             : 1u;
     rng.seed(seed);
     qInfo("monkey seed %u", seed);
-    platform() = Platform::native();
-    platform().fontsFolderPath = m_fonts.path();
-    LoadGameFonts();
+    m_machine.emplace();
+    QVERIFY(m_machine->fontsFolder.isValid());
+    QCOMPARE(m_machine->fonts.loadedCount(), 2);
     connect(&m_answerer, &QTimer::timeout, this, &answerModal);
     m_answerer.start(20);
 }
@@ -111,19 +119,28 @@ void TestMonkey::initTestCase()
 void TestMonkey::cleanupTestCase()
 {
     m_answerer.stop();
-    GameApp::instance().reset();
-    platform() = Platform{};
+    m_app.reset();
+    m_machine.reset();
+}
+
+void TestMonkey::startProgram()
+{
+    m_app.reset(); // closes whatever windows are left
+    m_app.emplace(m_machine->platform);
+    ++m_starts;
+    m_app->start();
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->menu() && m_app->menu()->isVisible(), 10000);
 }
 
 void TestMonkey::checkScores()
 {
-    GameApp &app = GameApp::instance();
-    if (frmSinglePlayer *s = app.singlePlayer()) {
-        const auto tally = s->state().Tally;
-        QCOMPARE(s->lblCorrect->text(), QString::number(tally[0]));
-        QCOMPARE(s->lblWrong->text(), QString::number(tally[1]));
+    GameApp &app = *m_app;
+    if (SinglePlayerScreen *s = app.singlePlayer()) {
+        const auto tally = s->state().tally;
+        QCOMPARE(textOf(s, "lblCorrect"), QString::number(tally[0]));
+        QCOMPARE(textOf(s, "lblWrong"), QString::number(tally[1]));
         if (tally[0] + tally[1] > 0)
-            QCOMPARE(s->lblPercentCorrect->text(), frmSinglePlayer::winRateText(tally[0], tally[1]));
+            QCOMPARE(textOf(s, "lblPercentCorrect"), winRateText(tally[0], tally[1]));
         // One action judges at most one answer.
         const int moved = (tally[0] - m_lastTally[0]) + (tally[1] - m_lastTally[1]);
         QVERIFY2(moved == 0 || moved == 1 || (tally[0] + tally[1] <= 1), qPrintable(QString::number(moved)));
@@ -131,17 +148,19 @@ void TestMonkey::checkScores()
     } else {
         m_lastTally = {0, 0};
     }
-    if (frmMultiPlayer *t = app.multiPlayer()) {
-        const std::array<int, 2> shown = {t->lblBlueScore->text().toInt(), t->lblRedScore->text().toInt()};
+    if (TeamScreen *t = app.teamScreen()) {
+        const std::array<int, 2> shown = {textOf(t, "lblBlueScore").toInt(), textOf(t, "lblRedScore").toInt()};
         for (int team = 0; team < 2; ++team) {
             // A label shows the team's points, or "0" before its first points of a game.
-            QVERIFY(shown[team] == t->state().TeamScore[team] || shown[team] == 0);
+            QVERIFY(shown[team] == t->state().teamScore[team] || shown[team] == 0);
             QVERIFY(shown[team] <= 22);
         }
         // A right answer scores 1 or 2 for one team; a new game starts both at 0.
         const int gained = (shown[0] + shown[1]) - (m_lastTeam[0] + m_lastTeam[1]);
-        QVERIFY2((gained >= 0 && gained <= 2) || (shown[0] == 0 && shown[1] == 0),
-                 qPrintable(QStringLiteral("%1 %2 -> %3 %4").arg(m_lastTeam[0]).arg(m_lastTeam[1]).arg(shown[0]).arg(shown[1])));
+        QVERIFY2(
+            (gained >= 0 && gained <= 2) || (shown[0] == 0 && shown[1] == 0),
+            qPrintable(
+                QStringLiteral("%1 %2 -> %3 %4").arg(m_lastTeam[0]).arg(m_lastTeam[1]).arg(shown[0]).arg(shown[1])));
         m_lastTeam = shown;
     } else {
         m_lastTeam = {0, 0};
@@ -150,15 +169,13 @@ void TestMonkey::checkScores()
 
 void TestMonkey::act()
 {
-    GameApp &app = GameApp::instance();
-    if (app.openWindows() == 0 || (!app.menu() && !app.splash())) {
+    if (m_app->openWindows() == 0 || (!m_app->menu() && !m_app->splash())) {
         // The players quit: start the program again.
-        GameApp::instance().reset();
-        app.start();
-        QTRY_VERIFY_WITH_TIMEOUT(app.menu() && app.menu()->isVisible(), 10000);
+        startProgram();
         return;
     }
-    const QList<QWidget *> windows = gameWindows();
+    GameApp &app = *m_app;
+    const QList<QWidget *> windows = gameWindows(app);
     if (windows.isEmpty()) {
         QTest::qWait(50);
         return;
@@ -182,19 +199,30 @@ void TestMonkey::act()
     QPoint at(pick(target->width()), pick(target->height()));
     if (auto *bar = qobject_cast<QMenuBar *>(target.data()); bar && !bar->actions().isEmpty())
         at = bar->actionGeometry(bar->actions()[pick(bar->actions().size())]).center(); // its commands
-    else if (app.menu() && window == app.menu() && pick(40) == 0)
-        target = app.menu()->menuBar, at = app.menu()->menuBar->actionGeometry(app.menu()->AboutApp0).center();
+    else if (app.menu() && window == app.menu() && pick(40) == 0) {
+        auto *menuBar = child<QMenuBar>(app.menu(), "menuBar");
+        auto *about = child<QAction>(app.menu(), "AboutApp0");
+        if (!menuBar || !about)
+            return;
+        target = menuBar, at = menuBar->actionGeometry(about).center();
+    }
     switch (pick(10)) {
-    case 0: case 1: case 2: case 3:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
         // Closing the menu is rare for a child; keep the monkey in the game most of the time.
         if (target.data() == app.menu()
-            || (app.menu() && target.data() == static_cast<QWidget *>(app.menu()->cmdQuit) && pick(4)))
+            || (app.menu() && target.data() == static_cast<QWidget *>(child<QPushButton>(app.menu(), "cmdQuit"))
+                && pick(4)))
             return;
         QTest::mouseClick(target, Qt::LeftButton, {}, at);
         break;
-    case 4: case 5: case 6: {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+    case 4:
+    case 5:
+    case 6: {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(target, &move);
         break;
     }
@@ -202,8 +230,8 @@ void TestMonkey::act()
         static const char keys[] = "abcdABCDxq 1";
         QWidget *focus = window->focusWidget() ? window->focusWidget() : window;
         if (pick(5) == 0) {
-            static const Qt::Key specials[] = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Up,
-                                               Qt::Key_Down};
+            static const Qt::Key specials[] = {Qt::Key_Tab,    Qt::Key_Return, Qt::Key_Space,
+                                               Qt::Key_Escape, Qt::Key_Up,     Qt::Key_Down};
             QTest::keyClick(focus, specials[pick(6)]);
         } else {
             QTest::keyClick(focus, keys[pick(int(sizeof keys) - 1)]);
@@ -215,11 +243,11 @@ void TestMonkey::act()
 
 void TestMonkey::monkey()
 {
-    const int steps = qEnvironmentVariableIsSet("LUMAREK_MONKEY_STEPS") ? qEnvironmentVariableIntValue("LUMAREK_MONKEY_STEPS")
-                                                                        : 3000;
-    GameApp &app = GameApp::instance();
-    app.start();
-    QTRY_VERIFY_WITH_TIMEOUT(app.menu() && app.menu()->isVisible(), 10000);
+    const int steps =
+        qEnvironmentVariableIsSet("LUMAREK_MONKEY_STEPS") ? qEnvironmentVariableIntValue("LUMAREK_MONKEY_STEPS") : 3000;
+    startProgram();
+    if (QTest::currentTestFailed())
+        return;
     int sawSingle = 0, sawTeam = 0, sawSounds = 0, sawAbout = 0;
     for (int step = 0; step < steps; ++step) {
         act();
@@ -229,13 +257,15 @@ void TestMonkey::monkey()
         checkScores();
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(QStringLiteral("scores disagree at step %1").arg(step)));
+        // The game may have been started again: look at the one running now.
+        const GameApp &app = *m_app;
         sawSingle += app.singlePlayer() != nullptr;
-        sawTeam += app.multiPlayer() != nullptr;
+        sawTeam += app.teamScreen() != nullptr;
         sawSounds += app.chart() != nullptr;
         sawAbout += app.about() != nullptr;
     }
-    qInfo("steps %d: single-player %d, team %d, sounds mode %d, about %d", steps, sawSingle, sawTeam, sawSounds,
-          sawAbout);
+    qInfo("steps %d: single-player %d, team %d, sounds mode %d, about %d, program starts %d", steps, sawSingle, sawTeam,
+          sawSounds, sawAbout, m_starts);
     // The monkey got everywhere.
     QVERIFY(sawSingle > 0 && sawTeam > 0 && sawSounds > 0 && sawAbout > 0);
 }

@@ -1,13 +1,14 @@
+#include "ScreenFixture.h"
 #include "TestPlatform.h"
 
-#include "content/SyllableChart.h"
-#include "screens/frmSinglePlayer.h"
+#include "app/GameApp.h"
 #include "content/QuizTables.h"
-#include "screens/AnswerLabel.h"
-#include "shell/FontFiles.h"
-#include "shell/GameApp.h"
-#include "shell/GlyphLabel.h"
-#include "shell/frmMenu.h"
+#include "content/SyllableChart.h"
+#include "platform/FontInstaller.h"
+#include "screens/MenuWindow.h"
+#include "screens/SinglePlayerScreen.h"
+#include "widgets/AnswerLabel.h"
+#include "widgets/GlyphLabel.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -16,6 +17,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QPushButton>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,10 +39,12 @@ void writeFile(const QString &path, const QByteArray &data)
     f.write(data);
 }
 
-// A program folder of the test's own, holding the font files it is given.
+// A program folder of the test's own, holding the font files it is given, and the
+// machine with that program folder and a fonts folder of the test's own.
 struct Folders {
     QTemporaryDir program;
-    QString fonts;
+    TestPlatform doubles{program.path()};
+    QString fonts = doubles.platform().fontsFolder();
     Folders(bool script, bool print)
     {
         const QString shipped = QCoreApplication::applicationDirPath();
@@ -48,9 +52,8 @@ struct Folders {
             QFile::copy(shipped + QStringLiteral("/Ksavyadd.ttf"), program.filePath(QStringLiteral("Ksavyadd.ttf")));
         if (print)
             QFile::copy(shipped + QStringLiteral("/Vilnad__.ttf"), program.filePath(QStringLiteral("Vilnad__.ttf")));
-        platform().programFolderPath = program.path();
-        fonts = platform().fontsFolder();
     }
+    Platform &platform() { return doubles.platform(); }
     QString source(const char *f) const { return program.filePath(QString::fromLatin1(f)); }
     QString copied(const char *f) const { return QDir(fonts).filePath(QString::fromLatin1(f)); }
 };
@@ -89,7 +92,6 @@ void TestFonts::copyMissingFonts()
     QFETCH(QString, situation);
     QFETCH(bool, scriptCopied);
     QFETCH(bool, printCopied);
-    TestPlatform doubles;
     Folders f(situation != QLatin1String("no-script-source"), true);
     const QByteArray old = "an older copy";
     if (situation == QLatin1String("folder-is-a-file")) {
@@ -103,7 +105,7 @@ void TestFonts::copyMissingFonts()
         if (situation == QLatin1String("script-dest-is-folder"))
             QVERIFY(QDir(f.fonts).mkdir(QStringLiteral("Ksavyadd.ttf")));
     }
-    CopyMissingFonts();
+    ::copyMissingFonts(f.platform()); // the slot of the same name hides it
     QCOMPARE(digest(f.copied("Ksavyadd.ttf")) == digest(f.source("Ksavyadd.ttf")) && scriptCopied, scriptCopied);
     QCOMPARE(digest(f.copied("Vilnad__.ttf")) == digest(f.source("Vilnad__.ttf")), printCopied);
     if (situation == QLatin1String("both-there") || situation == QLatin1String("print-missing")) {
@@ -111,15 +113,14 @@ void TestFonts::copyMissingFonts()
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), old); // a file already there is left alone
     }
-    QVERIFY(doubles.msg->shown.isEmpty());
+    QVERIFY(f.doubles.msg->shown.isEmpty());
 }
 
 void TestFonts::copyFontsStopsAtTheFirstFailure()
 {
-    TestPlatform doubles;
     Folders f(false, true); // the script font is missing from the program folder
     try {
-        CopyFonts();
+        copyFonts(f.platform());
         QFAIL("the failed copy must reach the caller");
     } catch (const GameError &e) {
         QCOMPARE(e.number(), int(GameError::FileNotFound));
@@ -129,12 +130,11 @@ void TestFonts::copyFontsStopsAtTheFirstFailure()
 
 void TestFonts::copyFontsReplaces()
 {
-    TestPlatform doubles;
     Folders f(true, true);
     QVERIFY(QDir().mkpath(f.fonts));
     writeFile(f.copied("Ksavyadd.ttf"), "old");
     writeFile(f.copied("Vilnad__.ttf"), "old");
-    CopyFonts();
+    copyFonts(f.platform());
     QCOMPARE(digest(f.copied("Ksavyadd.ttf")), digest(f.source("Ksavyadd.ttf")));
     QCOMPARE(digest(f.copied("Vilnad__.ttf")), digest(f.source("Vilnad__.ttf")));
     // No stray temporary files are left beside them.
@@ -154,7 +154,9 @@ void TestFonts::glyphStringsDrawCodeByCode_data()
 void TestFonts::glyphStringsDrawCodeByCode()
 {
     QFETCH(QByteArray, glyphs);
-    LoadGameFonts();
+    TestPlatform doubles; // the build's program folder, where the fonts ship
+    const ProgramFonts fonts(doubles.platform().programFolder(), doubles.platform().files());
+    QCOMPARE(fonts.loadedCount(), 2);
     for (const QString &face : {FontFiles::PrintFace, FontFiles::ScriptFace}) {
         QFont font(face);
         font.setPointSizeF(48);
@@ -175,7 +177,8 @@ void TestFonts::glyphStringsDrawCodeByCode()
             const QString one(QChar(char16_t(0xF000 + quint8(glyphs[i]))));
             const QList<quint32> expected = raw.glyphIndexesForString(one);
             QCOMPARE(drawn[i], expected.value(0));
-            QVERIFY2(drawn[i] != 0, qPrintable(QStringLiteral("code %1 is missing from %2").arg(quint8(glyphs[i]), 0, 16).arg(face)));
+            QVERIFY2(drawn[i] != 0,
+                     qPrintable(QStringLiteral("code %1 is missing from %2").arg(quint8(glyphs[i]), 0, 16).arg(face)));
             if (i > 0)
                 QVERIFY(at[i].x() >= at[i - 1].x()); // left to right, in stored order
         }
@@ -187,7 +190,9 @@ void TestFonts::glyphStringsDrawCodeByCode()
 
 void TestFonts::everyTableCodeHasItsOwnGlyph()
 {
-    LoadGameFonts();
+    TestPlatform doubles;
+    const ProgramFonts fonts(doubles.platform().programFolder(), doubles.platform().files());
+    QCOMPARE(fonts.loadedCount(), 2);
     QSet<quint8> codes;
     for (const ChartEntry &e : syllableChart())
         for (char c : e.glyph)
@@ -211,43 +216,42 @@ void TestFonts::everyTableCodeHasItsOwnGlyph()
 
 void TestFonts::faceThatCannotBeSetCopiesTheFonts()
 {
-    TestPlatform doubles;
-
-    LetterFill();
-    modConstants().QuizMode = LettersMode;
-    UnloadGameFonts(); // as on a machine whose system has never seen the fonts
+    TestGame game;
+    fillLetters(game.app.tables());
+    game.app.tables().quizMode = LettersMode;
+    // The program's own font list holds no Hebrew font, as on a machine whose system has
+    // never seen the fonts.
     QVERIFY(QFontInfo(QFont(FontFiles::PrintFace)).family() != FontFiles::PrintFace);
-    frmSinglePlayer *s = GameApp::instance().showSinglePlayer();
+    SinglePlayerScreen *s = game.app.showSinglePlayer();
     QVERIFY(s);
-    QVERIFY(doubles.msg->shown.isEmpty()); // quietly
-    const QString fonts = platform().fontsFolder();
+    QVERIFY(game.doubles.msg->shown.isEmpty()); // quietly
+    const QString fonts = game.doubles.platform().fontsFolder();
     QCOMPARE(digest(fonts + QStringLiteral("/Vilnad__.ttf")),
              digest(QCoreApplication::applicationDirPath() + QStringLiteral("/Vilnad__.ttf")));
     QCOMPARE(digest(fonts + QStringLiteral("/Ksavyadd.ttf")),
              digest(QCoreApplication::applicationDirPath() + QStringLiteral("/Ksavyadd.ttf")));
-    QVERIFY(!s->lblAnswer[0]->text().isEmpty()); // and the game goes on
-    GameApp::instance().reset();
-    LoadGameFonts();
+    AnswerLabel *answer = child<AnswerLabel>(s, "lblAnswer0");
+    QVERIFY(answer);
+    QVERIFY(!answer->text().isEmpty()); // and the game goes on
 }
 
 void TestFonts::fontsMissingEverywhereReachPlay()
 {
-    TestPlatform doubles;
-    UnloadGameFonts();
     QTemporaryDir emptyProgramFolder;
-    platform().programFolderPath = emptyProgramFolder.path();
-    GameApp &app = GameApp::instance();
-    app.showBackDrop();
-    frmMenu *menu = app.showMenu();
-    menu->cmdPlay_Click();
+    TestGame game(emptyProgramFolder.path());
+    GameApp &app = game.app;
+    app.showBackdrop();
+    MenuWindow *menu = app.showMenu();
+    QPushButton *play = child<QPushButton>(menu, "cmdPlay");
+    QVERIFY(play);
+    QTest::mouseClick(play, Qt::LeftButton);
     // Play reports the failed copy, its number straight before its description.
-    QCOMPARE(doubles.msg->shown.size(), 1);
-    QVERIFY2(doubles.msg->shown[0].text.startsWith(QStringLiteral("53File not found  If this problem persists")),
-             qPrintable(doubles.msg->shown[0].text));
+    const QList<MsgRequest> &shown = game.doubles.msg->shown;
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].text.startsWith(QStringLiteral("53File not found  If this problem persists")),
+             qPrintable(shown[0].text));
     QVERIFY(!app.singlePlayer());
     QVERIFY(menu->isVisible()); // the player is not left with the bare backdrop
-    app.reset();
-    LoadGameFonts();
 }
 
 QTEST_MAIN(TestFonts)

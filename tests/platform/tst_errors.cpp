@@ -1,7 +1,7 @@
 #include "TestPlatform.h"
 
 #include "platform/ErrorReport.h"
-#include "platform/Files.h"
+#include "platform/FileLookup.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +23,8 @@ void TestErrors::reportTexts_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("text");
-    const QString contact = QStringLiteral(
-        "  If this problem persists, please contact Brightwick Computer Services at (555) 555-0142.");
+    const QString contact =
+        QStringLiteral("  If this problem persists, please contact Brightwick Computer Services at (555) 555-0142.");
     QTest::newRow("standard overflow") << 6 << int(ReportStyle::Standard) << QStringLiteral("6  Overflow") + contact;
     QTest::newRow("standard 380") << 380 << int(ReportStyle::Standard)
                                   << QStringLiteral("380  Invalid property value") + contact;
@@ -38,7 +38,7 @@ void TestErrors::reportTexts()
     QFETCH(int, style);
     QFETCH(QString, text);
     TestPlatform doubles;
-    showErrorReport(GameError(number), static_cast<ReportStyle>(style));
+    showErrorReport(doubles.platform().msgBox(), GameError(number), static_cast<ReportStyle>(style));
     QCOMPARE(doubles.msg->shown.size(), 1);
     const MsgRequest &r = doubles.msg->shown[0];
     QCOMPARE(r.text, text);
@@ -51,9 +51,12 @@ void TestErrors::stepsResumeWithTheNextStep()
 {
     TestPlatform doubles;
     QStringList ran;
-    const Steps steps = Steps::reporting();
+    const Steps steps = Steps::reporting(doubles.platform().msgBox());
     steps([&] { ran << "1"; });
-    steps([&] { raiseError(GameError::Overflow); ran << "never"; });
+    steps([&] {
+        raiseError(GameError::Overflow);
+        ran << "never";
+    });
     steps([&] { ran << "3"; });
     steps([&] { throw std::runtime_error("unexpected"); });
     steps([&] { ran << "5"; });
@@ -75,18 +78,21 @@ void TestErrors::filesIgnoreLetterCase()
         QFile f(dir.filePath(QString::fromLatin1(name)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    forgetResolvedPaths();
+    FileLookup files;
     const QString oh = dir.filePath(QStringLiteral("Sounds/Oh.wav"));
-    QCOMPARE(localPath(dir.path() + QStringLiteral("\\Sounds\\Oh.Wav")), oh);
-    QCOMPARE(localPath(dir.path() + QStringLiteral("\\sounds\\Goh.wav")), dir.filePath(QStringLiteral("Sounds/Goh.wav")));
-    QCOMPARE(localPath(dir.path() + QStringLiteral("\\SOUNDS\\OH.WAV")), oh);
+    QCOMPARE(files.localPath(dir.path() + QStringLiteral("\\Sounds\\Oh.Wav")), oh);
+    QCOMPARE(files.localPath(dir.path() + QStringLiteral("\\sounds\\Goh.wav")),
+             dir.filePath(QStringLiteral("Sounds/Goh.wav")));
+    QCOMPARE(files.localPath(dir.path() + QStringLiteral("\\SOUNDS\\OH.WAV")), oh);
     // Remembered once found: renaming the file does not send the game looking again...
     QVERIFY(QFile::rename(oh, dir.filePath(QStringLiteral("Sounds/oh.wav"))));
-    QCOMPARE(localPath(dir.path() + QStringLiteral("\\Sounds\\Oh.Wav")), oh);
-    forgetResolvedPaths();
-    QCOMPARE(localPath(dir.path() + QStringLiteral("\\Sounds\\Oh.Wav")), dir.filePath(QStringLiteral("Sounds/oh.wav")));
+    QCOMPARE(files.localPath(dir.path() + QStringLiteral("\\Sounds\\Oh.Wav")), oh);
+    // ...but a fresh look-up (a new run of the game) finds the file under its new name...
+    FileLookup fresh;
+    QCOMPARE(fresh.localPath(dir.path() + QStringLiteral("\\Sounds\\Oh.Wav")),
+             dir.filePath(QStringLiteral("Sounds/oh.wav")));
     // ...and a path that matches nothing comes back with only its separators changed.
-    QCOMPARE(localPath(dir.path() + QStringLiteral("\\Sounds\\Missing.wav")),
+    QCOMPARE(fresh.localPath(dir.path() + QStringLiteral("\\Sounds\\Missing.wav")),
              dir.path() + QStringLiteral("/Sounds/Missing.wav"));
 }
 
@@ -98,14 +104,14 @@ void TestErrors::fileExistsOnlyForOrdinaryFiles()
         QFile f(dir.filePath(QString::fromLatin1(name)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    forgetResolvedPaths();
-    QVERIFY(FileExists(dir.filePath(QStringLiteral("Plain.ttf")), 0));
-    QVERIFY(FileExists(dir.path() + QStringLiteral("\\PLAIN.TTF"), 0));
-    QVERIFY(!FileExists(dir.filePath(QStringLiteral("Folder.ttf")), 0));
-    QVERIFY(!FileExists(dir.filePath(QStringLiteral(".Hidden.ttf")), 0));
-    QVERIFY(!FileExists(dir.filePath(QStringLiteral("Nothing.ttf")), 0));
-    QVERIFY(!FileExists(QStringLiteral("/no/such/drive/Plain.ttf"), 0));
-    QVERIFY(!FileExists(QString(), 0));
+    FileLookup files;
+    QVERIFY(files.fileExists(dir.filePath(QStringLiteral("Plain.ttf"))));
+    QVERIFY(files.fileExists(dir.path() + QStringLiteral("\\PLAIN.TTF")));
+    QVERIFY(!files.fileExists(dir.filePath(QStringLiteral("Folder.ttf"))));
+    QVERIFY(!files.fileExists(dir.filePath(QStringLiteral(".Hidden.ttf"))));
+    QVERIFY(!files.fileExists(dir.filePath(QStringLiteral("Nothing.ttf"))));
+    QVERIFY(!files.fileExists(QStringLiteral("/no/such/drive/Plain.ttf")));
+    QVERIFY(!files.fileExists(QString()));
 }
 
 QTEST_GUILESS_MAIN(TestErrors)

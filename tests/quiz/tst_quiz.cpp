@@ -5,21 +5,30 @@
 #include "content/QuizTables.h"
 #include "content/SyllableChart.h"
 #include "platform/NativeServices.h"
+#include "quiz/EntryDraw.h"
 #include "quiz/QuestionBuilder.h"
-#include "quiz/RandomEntry.h"
 
 #include <QSet>
 #include <QTest>
 
 namespace {
-void fillSounds()
+// A timer reading that advances by one microsecond every 20 readings.
+class SteppingClock : public Clock {
+public:
+    double timer() override { return 43200.0 + (m_readings++ / 20) * 1e-6; }
+
+private:
+    long m_readings = 0;
+};
+
+void fillSounds(QuizTables &tables)
 {
-    fillTablesFor(SoundsMode);
+    fillTablesFor(tables, SoundsMode);
 }
 
-void fillLetters()
+void fillLettersMode(QuizTables &tables)
 {
-    fillTablesFor(LettersMode);
+    fillTablesFor(tables, LettersMode);
 }
 
 // A value r whose draw n * r lands on the given real number.
@@ -33,12 +42,13 @@ struct Shown {
     QStringList captions;
 };
 
-Shown build(QuestionState &state)
+Shown build(EntryDraw &draw, QuestionState &state)
 {
     Shown shown;
     shown.captions = QStringList(4, QString());
-    BuildQuestion(state, {[&](const QByteArray &g) { shown.glyph = g; },
-                          [&](int slot, const QString &c) { shown.captions[slot] = c; }});
+    buildQuestion(
+        draw, state,
+        {[&](const QByteArray &g) { shown.glyph = g; }, [&](int slot, const QString &c) { shown.captions[slot] = c; }});
     return shown;
 }
 } // namespace
@@ -46,7 +56,7 @@ Shown build(QuestionState &state)
 class TestQuiz : public QObject {
     Q_OBJECT
 private slots:
-    void init() { modConstants() = QuizTables{}; }
+    void init() { m_tables = QuizTables{}; }
 
     void roundsHalvesToEven_data();
     void roundsHalvesToEven();
@@ -63,6 +73,9 @@ private slots:
     void builderInvariants();
     void builderExample();
     void failureRule();
+
+private:
+    QuizTables m_tables;
 };
 
 void TestQuiz::roundsHalvesToEven_data()
@@ -89,7 +102,7 @@ void TestQuiz::roundsHalvesToEven()
     QFETCH(int, expected);
     QFETCH(bool, overflows);
     try {
-        const int got = CInt(value);
+        const int got = roundToInt16(value);
         QVERIFY(!overflows);
         QCOMPARE(got, expected);
     } catch (const GameError &e) {
@@ -120,9 +133,10 @@ void TestQuiz::drawIsRoundedAndReseeded()
     QFETCH(float, r);
     QFETCH(int, expected);
     TestPlatform doubles;
-    modConstants().QuizMode = static_cast<std::int16_t>(mode);
+    m_tables.quizMode = static_cast<std::int16_t>(mode);
     doubles.random->values = {r};
-    QCOMPARE(int(RandomEntryIndex()), expected);
+    EntryDraw draw(*doubles.random, *doubles.clock, m_tables);
+    QCOMPARE(int(draw.randomEntryIndex()), expected);
     QCOMPARE(doubles.random->randomizeCalls, 1);
     QCOMPARE(doubles.random->rndCalls, 1);
 }
@@ -137,18 +151,20 @@ void TestQuiz::drawWeights_data()
 void TestQuiz::drawWeights()
 {
     QFETCH(int, mode);
-    Platform saved = platform();
-    platform().randoms = std::make_shared<MixingRandom>(2024);
-    modConstants().QuizMode = static_cast<std::int16_t>(mode);
-    const int n = ModeSize(modConstants().QuizMode);
+    // The game's generator under a timer that moves on by a microsecond now and then, as
+    // the real one does between draws: the same draws on every run.
+    MixingRandom random(2024);
+    SteppingClock clock;
+    m_tables.quizMode = static_cast<std::int16_t>(mode);
+    EntryDraw draw(random, clock, m_tables);
+    const int n = modeSize(m_tables.quizMode);
     const int draws = 200 * 2 * n;
     QList<int> counts(n + 1, 0);
     for (int i = 0; i < draws; ++i) {
-        const int e = RandomEntryIndex();
+        const int e = draw.randomEntryIndex();
         QVERIFY(e >= 0 && e <= n);
         ++counts[e];
     }
-    platform() = saved;
     // The ends have half the weight of the values between them.
     const double inner = double(draws) / n;
     auto near = [](double got, double want) { return qAbs(got - want) < 0.25 * want; };
@@ -161,47 +177,46 @@ void TestQuiz::drawWeights()
 void TestQuiz::drawsWithinOneTimerTickDiffer()
 {
     // The same timer reading before every draw must not give the same entry every time.
-    Platform saved = platform();
-    auto clock = std::make_shared<FixedClock>();
-    platform().clocks = clock;
-    platform().randoms = std::make_shared<MixingRandom>();
-    modConstants().QuizMode = LettersMode;
+    FixedClock clock;
+    MixingRandom random;
+    m_tables.quizMode = LettersMode;
+    EntryDraw draw(random, clock, m_tables);
     QSet<int> seen;
     for (int i = 0; i < 200; ++i)
-        seen.insert(RandomEntryIndex());
-    platform() = saved;
+        seen.insert(draw.randomEntryIndex());
     QVERIFY2(seen.size() > 25, qPrintable(QString::number(seen.size())));
 }
 
 void TestQuiz::acceptance()
 {
-    fillSounds();
-    fillLetters(); // a syllable stays behind in cell 31
-    QVERIFY(!modConstants().EntryGlyph[31].isEmpty());
-    QVERIFY(IsAcceptableEntry(0));
-    QVERIFY(IsAcceptableEntry(30));
-    QVERIFY(!IsAcceptableEntry(31));
-    QVERIFY(!IsAcceptableEntry(-1));
+    TestPlatform doubles;
+    EntryDraw draw(*doubles.random, *doubles.clock, m_tables);
+    fillSounds(m_tables);
+    fillLettersMode(m_tables); // a syllable stays behind in cell 31
+    QVERIFY(!m_tables.entryGlyph[31].isEmpty());
+    QVERIFY(draw.isAcceptable(0));
+    QVERIFY(draw.isAcceptable(30));
+    QVERIFY(!draw.isAcceptable(31));
+    QVERIFY(!draw.isAcceptable(-1));
 
-    modConstants() = QuizTables{};
-    LetterFill();
-    modConstants().QuizMode = SoundsMode; // Sounds mode over tables holding letters only
-    QVERIFY(IsAcceptableEntry(30));
-    QVERIFY(!IsAcceptableEntry(31)); // empty cell
+    m_tables = QuizTables{};
+    fillLetters(m_tables);
+    m_tables.quizMode = SoundsMode; // Sounds mode over tables holding letters only
+    QVERIFY(draw.isAcceptable(30));
+    QVERIFY(!draw.isAcceptable(31)); // empty cell
 
-    fillSounds();
-    QVERIFY(IsAcceptableEntry(261));
-    QVERIFY(!IsAcceptableEntry(262));
+    fillSounds(m_tables);
+    QVERIFY(draw.isAcceptable(261));
+    QVERIFY(!draw.isAcceptable(262));
 }
 
 void TestQuiz::rightSlot_data()
 {
     QTest::addColumn<int>("entry");
     QTest::addColumn<int>("slot");
-    const int rows[][2] = {{0, 0},   {7, 0},   {8, 1},   {14, 1},  {15, 2},  {21, 2},  {22, 3},
-                           {30, 3},  {31, 0},  {60, 0},  {61, 1},  {90, 1},  {91, 2},  {110, 2},
-                           {111, 3}, {140, 3}, {141, 0}, {170, 0}, {171, 1}, {200, 1}, {201, 2},
-                           {230, 2}, {231, 3}, {261, 3}};
+    const int rows[][2] = {{0, 0},   {7, 0},   {8, 1},   {14, 1},  {15, 2},  {21, 2},  {22, 3},  {30, 3},
+                           {31, 0},  {60, 0},  {61, 1},  {90, 1},  {91, 2},  {110, 2}, {111, 3}, {140, 3},
+                           {141, 0}, {170, 0}, {171, 1}, {200, 1}, {201, 2}, {230, 2}, {231, 3}, {261, 3}};
     for (const auto &r : rows)
         QTest::addRow("%d", r[0]) << r[0] << r[1];
 }
@@ -210,16 +225,16 @@ void TestQuiz::rightSlot()
 {
     QFETCH(int, entry);
     QFETCH(int, slot);
-    QCOMPARE(RightSlot(entry), slot);
+    QCOMPARE(::rightSlot(entry), slot);
 }
 
 void TestQuiz::rightSlotCounts()
 {
     int letters[4] = {}, sounds[4] = {};
     for (int e = 0; e < 31; ++e)
-        ++letters[RightSlot(e)];
+        ++letters[::rightSlot(e)];
     for (int e = 0; e < 262; ++e)
-        ++sounds[RightSlot(e)];
+        ++sounds[::rightSlot(e)];
     QCOMPARE(QList<int>(letters, letters + 4), QList<int>({8, 7, 7, 9}));
     QCOMPARE(QList<int>(sounds, sounds + 4), QList<int>({68, 67, 57, 70}));
 }
@@ -237,33 +252,34 @@ void TestQuiz::builderInvariants()
     QFETCH(QString, tables);
     TestPlatform doubles;
     if (tables == QLatin1String("sounds")) {
-        fillSounds();
+        fillSounds(m_tables);
     } else if (tables == QLatin1String("letters")) {
-        fillLetters();
+        fillLettersMode(m_tables);
     } else {
-        fillSounds();
-        fillLetters();
+        fillSounds(m_tables);
+        fillLettersMode(m_tables);
     }
-    const QuizTables &t = modConstants();
-    const int n = ModeSize(t.QuizMode);
+    const QuizTables &t = m_tables;
+    EntryDraw draw(*doubles.random, *doubles.clock, t);
+    const int n = modeSize(t.quizMode);
     QSet<int> asked;
     QuestionState state;
     for (int q = 0; q < 3000; ++q) {
-        const Shown shown = build(state);
-        const int e = state.QuestionEntry;
+        const Shown shown = build(draw, state);
+        const int e = state.questionEntry;
         asked.insert(e);
         QVERIFY(e >= 0 && e < n);
-        QCOMPARE(shown.glyph, t.EntryGlyph[e]);
+        QCOMPARE(shown.glyph, t.entryGlyph[e]);
         QSet<QString> names;
         QSet<int> entries;
         for (int slot = 0; slot < 4; ++slot) {
-            const int o = state.OptionEntry[slot];
+            const int o = state.optionEntry[slot];
             QVERIFY2(o >= 0 && o < n, qPrintable(QStringLiteral("slot %1 holds %2").arg(slot).arg(o)));
-            QVERIFY(!t.EntryGlyph[o].isEmpty());
-            QCOMPARE(o == e, slot == RightSlot(e));
-            names.insert(t.EntryName[o]);
+            QVERIFY(!t.entryGlyph[o].isEmpty());
+            QCOMPARE(o == e, slot == ::rightSlot(e));
+            names.insert(t.entryName[o]);
             entries.insert(o);
-            QCOMPARE(shown.captions[slot], AnswerPrefix(slot) + t.EntryName[o]);
+            QCOMPARE(shown.captions[slot], answerPrefix(slot) + t.entryName[o]);
         }
         QCOMPARE(entries.size(), 4);
         QCOMPARE(names.size(), 4);
@@ -276,15 +292,20 @@ void TestQuiz::builderExample()
 {
     // Yod (entry 10) is asked: its answer stands in slot B.
     TestPlatform doubles;
-    fillLetters();
-    doubles.random->values = {rFor(30.8, 31) /* 31: no letter, drawn again */, rFor(10, 31),
-                              rFor(27, 31) /* A: resh */, rFor(10, 31) /* C: yod again */,
-                              rFor(27, 31) /* C: resh again */, rFor(0, 31) /* C: aleph */,
-                              rFor(0, 31) /* D: aleph again */, rFor(30, 31) /* D: tav */};
+    fillLettersMode(m_tables);
+    EntryDraw draw(*doubles.random, *doubles.clock, m_tables);
+    doubles.random->values = {rFor(30.8, 31) /* 31: no letter, drawn again */,
+                              rFor(10, 31),
+                              rFor(27, 31) /* A: resh */,
+                              rFor(10, 31) /* C: yod again */,
+                              rFor(27, 31) /* C: resh again */,
+                              rFor(0, 31) /* C: aleph */,
+                              rFor(0, 31) /* D: aleph again */,
+                              rFor(30, 31) /* D: tav */};
     QuestionState state;
-    const Shown shown = build(state);
-    QCOMPARE(state.QuestionEntry, std::int16_t(10));
-    QCOMPARE(state.OptionEntry, (std::array<std::int16_t, 4>{27, 10, 0, 30}));
+    const Shown shown = build(draw, state);
+    QCOMPARE(state.questionEntry, std::int16_t(10));
+    QCOMPARE(state.optionEntry, (std::array<std::int16_t, 4>{27, 10, 0, 30}));
     QCOMPARE(shown.captions, QStringList({QStringLiteral("A)  resh"), QStringLiteral("B)  yod"),
                                           QStringLiteral("C)  aleph"), QStringLiteral("D)  tav")}));
     QCOMPARE(shown.glyph, QByteArray("h"));
@@ -295,9 +316,9 @@ void TestQuiz::failureRule()
 {
     struct Case {
         const char *name;
-        int resetFailsAt;      // step of the reset that fails, or -1
-        int buildFailures;     // how many builds fail
-        QStringList expected;  // what ran, in order
+        int resetFailsAt;     // step of the reset that fails, or -1
+        int buildFailures;    // how many builds fail
+        QStringList expected; // what ran, in order
         bool reachesCaller;
     };
     const QList<Case> cases = {
@@ -326,7 +347,7 @@ void TestQuiz::failureRule()
         };
         bool reached = false;
         try {
-            RunNewQuestion(reset, buildStep);
+            runNewQuestion(reset, buildStep);
         } catch (const GameError &) {
             reached = true;
         }

@@ -1,32 +1,52 @@
 #include "ScreenFixture.h"
 #include "TestPlatform.h"
 
-#include "platform/AnimatedPicture.h"
 #include "content/SyllableChart.h"
-#include "content/SyllableFill.h"
 #include "platform/ErrorReport.h"
-#include "screens/AnswerLabel.h"
-#include "screens/frmSinglePlayer.h"
-#include "shell/FacePicture.h"
-#include "shell/FontFiles.h"
-#include "shell/GameApp.h"
-#include "shell/GlyphLabel.h"
-#include "shell/frmMenu.h"
+#include "platform/FontInstaller.h"
+#include "quiz/GameState.h"
+#include "screens/MenuWindow.h"
+#include "screens/SinglePlayerScreen.h"
+#include "screens/SyllableChartWindow.h"
+#include "widgets/AnimatedPicture.h"
+#include "widgets/AnswerLabel.h"
+#include "widgets/FacePicture.h"
+#include "widgets/GlyphLabel.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+
+#include <optional>
+
+namespace {
+// The four answer slots A to D of a game screen.
+std::array<AnswerLabel *, 4> answersOf(const QObject *screen)
+{
+    std::array<AnswerLabel *, 4> answers{};
+    for (int slot = 0; slot < 4; ++slot)
+        answers[slot] = child<AnswerLabel>(screen, QByteArray("lblAnswer").append(char('0' + slot)).constData());
+    return answers;
+}
+
+AnswerLabel *answerOf(const QObject *screen, int slot)
+{
+    return answersOf(screen)[slot];
+}
+} // namespace
 
 class TestSinglePlayer : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { LoadGameFonts(); }
+    void initTestCase();
+    void cleanupTestCase() { m_fonts.reset(); }
     void init();
     void cleanup();
 
@@ -52,26 +72,35 @@ private slots:
     void soundsModeQuizzesSyllables();
 
 private:
-    frmSinglePlayer *open();
-    std::unique_ptr<TestPlatform> doubles;
+    SinglePlayerScreen *open();
+    GameApp &app() { return m_game->app; }
+    TestPlatform &doubles() { return m_game->doubles; }
+
+    std::optional<ProgramFonts> m_fonts;
+    std::optional<TestGame> m_game;
 };
+
+void TestSinglePlayer::initTestCase()
+{
+    TestPlatform machine;
+    m_fonts.emplace(machine.platform().programFolder(), machine.platform().files());
+    QCOMPARE(m_fonts->loadedCount(), 2);
+}
 
 void TestSinglePlayer::init()
 {
-    modConstants() = QuizTables{};
-    fillTablesFor(LettersMode);
-    doubles = std::make_unique<TestPlatform>();
+    m_game.emplace();
+    fillTablesFor(app().tables(), LettersMode);
 }
 
 void TestSinglePlayer::cleanup()
 {
-    GameApp::instance().reset();
-    doubles.reset();
+    m_game.reset();
 }
 
-frmSinglePlayer *TestSinglePlayer::open()
+SinglePlayerScreen *TestSinglePlayer::open()
 {
-    frmSinglePlayer *screen = GameApp::instance().showSinglePlayer();
+    SinglePlayerScreen *screen = app().showSinglePlayer();
     if (screen)
         QApplication::setActiveWindow(screen);
     return screen;
@@ -79,37 +108,48 @@ frmSinglePlayer *TestSinglePlayer::open()
 
 void TestSinglePlayer::opening()
 {
-    frmSinglePlayer *s = open();
+    SinglePlayerScreen *s = open();
     QVERIFY(s);
     QCOMPARE(s->windowTitle(), QStringLiteral("Lumarek - Single Player"));
     QVERIFY(s->windowState().testFlag(Qt::WindowMaximized));
-    QCOMPARE(s->lblCorrect->text(), QStringLiteral("0"));
-    QCOMPARE(s->lblWrong->text(), QStringLiteral("0"));
-    QCOMPARE(s->lblPercentCorrect->text(), QStringLiteral("Win Rate: 0%"));
-    QCOMPARE(s->lblWhatLetter->text(), QStringLiteral("What Is This Letter?:"));
-    QCOMPARE(s->Label1->text(), QStringLiteral("Correct:"));
-    QCOMPARE(s->Label2->text(), QStringLiteral("Incorrect:"));
-    QVERIFY(!s->cmdNewQuestion->isEnabled());
-    QVERIFY(s->optPrint->isChecked() && s->optSoundOn->isChecked());
-    QCOMPARE(QFontInfo(s->lblHebrewLetter->glyphFont()).family(), FontFiles::PrintFace);
+    QCOMPARE(textOf(s, "lblCorrect"), QStringLiteral("0"));
+    QCOMPARE(textOf(s, "lblWrong"), QStringLiteral("0"));
+    QCOMPARE(textOf(s, "lblPercentCorrect"), QStringLiteral("Win Rate: 0%"));
+    QCOMPARE(textOf(s, "lblWhatLetter"), QStringLiteral("What Is This Letter?:"));
+    QCOMPARE(textOf(s, "Label1"), QStringLiteral("Correct:"));
+    QCOMPARE(textOf(s, "Label2"), QStringLiteral("Incorrect:"));
+    auto *next = child<QPushButton>(s, "cmdNewQuestion");
+    QVERIFY(next && !next->isEnabled());
+    QVERIFY(child<QRadioButton>(s, "optPrint")->isChecked() && child<QRadioButton>(s, "optSoundOn")->isChecked());
+    auto *letter = child<GlyphLabel>(s, "lblHebrewLetter");
+    QVERIFY(letter);
+    QCOMPARE(QFontInfo(letter->glyphFont()).family(), FontFiles::PrintFace);
     const QuestionState &q = s->question();
-    QCOMPARE(s->lblHebrewLetter->caption(), modConstants().EntryGlyph[q.QuestionEntry]);
+    const QuizTables &t = app().tables();
+    QCOMPARE(letter->caption(), t.entryGlyph[q.questionEntry]);
+    const auto answers = answersOf(s);
     for (int slot = 0; slot < 4; ++slot) {
-        QVERIFY(s->lblAnswer[slot]->isEnabled());
-        QCOMPARE(s->lblAnswer[slot]->text(), AnswerPrefix(slot) + modConstants().EntryName[q.OptionEntry[slot]]);
+        QVERIFY(answers[slot]->isEnabled());
+        QCOMPARE(answers[slot]->text(), answerPrefix(slot) + t.entryName[q.optionEntry[slot]]);
     }
-    QVERIFY(!s->imgCorrect->isVisible() && !s->imgWrong->isVisible());
-    QVERIFY(!s->dxgSmileyLine->isVisible() && !s->dxgDancingSmiley->isVisible());
-    QCOMPARE(s->dxgSmileyLine->width(), s->screen()->geometry().width());
-    QVERIFY(s->dxgSmileyLine->file().endsWith(QStringLiteral("\\Sounds\\SmileyLine.gif")));
-    QVERIFY(s->dxgDancingSmiley->file().endsWith(QStringLiteral("\\Sounds\\DancingSmiley.gif")));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(s->cmdMenu));
-    QVERIFY(doubles->msg->shown.isEmpty());
-    // The layout of the design, in pixels of 15 twips.
-    QCOMPARE(s->Frame2->geometry(), QRect(368, 152, 177, 105));
-    QCOMPARE(s->cmdNewQuestion->geometry(), QRect(560, 328, 113, 33));
-    QCOMPARE(s->lblAnswer[2]->pos(), QPoint(24, 160));
-    QCOMPARE(s->imgCorrect->geometry(), QRect(120, 304, 133, 133));
+    QVERIFY(!child<FacePicture>(s, "imgCorrect")->isVisible() && !child<FacePicture>(s, "imgWrong")->isVisible());
+    auto *smileyLine = child<AnimatedPicture>(s, "dxgSmileyLine");
+    auto *dancingSmiley = child<AnimatedPicture>(s, "dxgDancingSmiley");
+    QVERIFY(smileyLine && dancingSmiley);
+    QVERIFY(!smileyLine->isVisible() && !dancingSmiley->isVisible());
+    QCOMPARE(smileyLine->width(), s->screen()->geometry().width());
+    // Both animations come from the Sounds folder of the program folder, found on disk.
+    const QDir programFolder(doubles().platform().programFolder());
+    QCOMPARE(smileyLine->file(), programFolder.filePath(QStringLiteral("Sounds/SmileyLine.gif")));
+    QCOMPARE(dancingSmiley->file(), programFolder.filePath(QStringLiteral("Sounds/DancingSmiley.gif")));
+    QVERIFY(smileyLine->isPlayable() && dancingSmiley->isPlayable());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(child<QPushButton>(s, "cmdMenu")));
+    QVERIFY(doubles().msg->shown.isEmpty());
+    // Where the controls stand, in pixels of 15 twips each.
+    QCOMPARE(child<QGroupBox>(s, "Frame2")->geometry(), QRect(368, 152, 177, 105));
+    QCOMPARE(next->geometry(), QRect(560, 328, 113, 33));
+    QCOMPARE(answers[2]->pos(), QPoint(24, 160));
+    QCOMPARE(child<FacePicture>(s, "imgCorrect")->geometry(), QRect(120, 304, 133, 133));
 }
 
 void TestSinglePlayer::rightAnswer_data()
@@ -125,40 +165,45 @@ void TestSinglePlayer::rightAnswer()
 {
     QFETCH(bool, byKey);
     QFETCH(bool, sound);
-    frmSinglePlayer *s = open();
+    SinglePlayerScreen *s = open();
     QVERIFY(s);
     if (!sound)
-        s->optSoundOff->setChecked(true);
+        child<QRadioButton>(s, "optSoundOff")->setChecked(true);
+    const auto answers = answersOf(s);
     const int slot = rightSlotOf(s);
-    const std::int16_t asked = s->question().QuestionEntry;
+    const Int16 asked = s->question().questionEntry;
     if (byKey)
-        typeOn(s->cmdMenu, char('a' + slot));
+        typeOn(child<QPushButton>(s, "cmdMenu"), char('a' + slot));
     else
-        QTest::mouseClick(s->lblAnswer[slot], Qt::LeftButton);
+        QTest::mouseClick(answers[slot], Qt::LeftButton);
 
-    QCOMPARE(s->question().QuestionEntry, asked);
-    QCOMPARE(s->lblCorrect->text(), QStringLiteral("1"));
-    QCOMPARE(s->lblWrong->text(), QStringLiteral("0"));
-    QCOMPARE(s->lblPercentCorrect->text(), QStringLiteral("Win Rate: 100%"));
-    QCOMPARE(s->state().Tally, (std::array<std::int16_t, 2>{1, 0}));
-    for (AnswerLabel *a : s->lblAnswer)
+    QCOMPARE(s->question().questionEntry, asked);
+    QCOMPARE(textOf(s, "lblCorrect"), QStringLiteral("1"));
+    QCOMPARE(textOf(s, "lblWrong"), QStringLiteral("0"));
+    QCOMPARE(textOf(s, "lblPercentCorrect"), QStringLiteral("Win Rate: 100%"));
+    QCOMPARE(s->state().tally, (std::array<Int16, 2>{1, 0}));
+    for (AnswerLabel *a : answers)
         QVERIFY(!a->isEnabled());
-    QCOMPARE(s->lblAnswer[slot]->foreColor(), QColor(255, 0, 0));
-    QVERIFY(s->cmdNewQuestion->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(s->cmdNewQuestion));
-    QVERIFY(s->dxgSmileyLine->isVisible() && s->dxgDancingSmiley->isVisible());
-    QVERIFY(s->imgCorrect->isVisible() && !s->imgWrong->isVisible());
-    QVERIFY(doubles->msg->shown.isEmpty());
+    QCOMPARE(answers[slot]->foreColor(), QColor(255, 0, 0));
+    auto *next = child<QPushButton>(s, "cmdNewQuestion");
+    QVERIFY(next->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(next));
+    QVERIFY(child<AnimatedPicture>(s, "dxgSmileyLine")->isVisible()
+            && child<AnimatedPicture>(s, "dxgDancingSmiley")->isVisible());
+    QVERIFY(child<FacePicture>(s, "imgCorrect")->isVisible() && !child<FacePicture>(s, "imgWrong")->isVisible());
+    QVERIFY(doubles().msg->shown.isEmpty());
     if (sound) {
-        QCOMPARE(doubles->sound->played.size(), 1);
-        const QString cheer = doubles->sound->played[0];
+        QCOMPARE(doubles().sound->played.size(), 1);
+        const QString cheer = doubles().sound->played[0];
         QVERIFY2(QRegularExpression(QStringLiteral("/Sounds/(Applause|Applause2|Fanfare|YayKids)\\.wav$"),
-                                    QRegularExpression::CaseInsensitiveOption).match(cheer).hasMatch(),
+                                    QRegularExpression::CaseInsensitiveOption)
+                     .match(cheer)
+                     .hasMatch(),
                  qPrintable(cheer));
-        QCOMPARE(doubles->beeper->beeps, 0);
+        QCOMPARE(doubles().beeper->beeps, 0);
     } else {
-        QVERIFY(doubles->sound->played.isEmpty());
-        QCOMPARE(doubles->beeper->beeps, 1);
+        QVERIFY(doubles().sound->played.isEmpty());
+        QCOMPARE(doubles().beeper->beeps, 1);
     }
 }
 
@@ -172,42 +217,46 @@ void TestSinglePlayer::wrongAnswer_data()
 void TestSinglePlayer::wrongAnswer()
 {
     QFETCH(bool, sound);
-    frmSinglePlayer *s = open();
+    SinglePlayerScreen *s = open();
     QVERIFY(s);
     if (!sound)
-        s->optSoundOff->setChecked(true);
+        child<QRadioButton>(s, "optSoundOff")->setChecked(true);
     const QuestionState before = s->question();
+    const auto answers = answersOf(s);
+    auto *wrongFace = child<FacePicture>(s, "imgWrong");
     const int slot = wrongSlotOf(s);
     QColor colourWhileBoxOpen;
-    doubles->msg->onShow = [&](const MsgRequest &) {
-        colourWhileBoxOpen = s->lblAnswer[slot]->foreColor();
-        QVERIFY(s->imgWrong->isVisible());
+    bool frowningWhileBoxOpen = false;
+    doubles().msg->onShow = [&](const MsgRequest &) {
+        colourWhileBoxOpen = answers[slot]->foreColor();
+        frowningWhileBoxOpen = wrongFace->isVisible();
     };
-    QTest::mouseClick(s->lblAnswer[slot], Qt::LeftButton);
+    QTest::mouseClick(answers[slot], Qt::LeftButton);
 
-    QCOMPARE(doubles->msg->shown.size(), 1);
+    QCOMPARE(doubles().msg->shown.size(), 1);
     const MsgRequest expected{QStringLiteral("Incorrect.  Please Try Again."), QStringLiteral("Incorrect Answer"),
                               MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok};
-    QCOMPARE(doubles->msg->shown[0], expected);
+    QCOMPARE(doubles().msg->shown[0], expected);
     QCOMPARE(colourWhileBoxOpen, QColor(255, 0, 0));
-    QCOMPARE(s->lblAnswer[slot]->foreColor(), QColor(Qt::black));
-    QCOMPARE(s->lblCorrect->text(), QStringLiteral("0"));
-    QCOMPARE(s->lblWrong->text(), QStringLiteral("1"));
-    QCOMPARE(s->lblPercentCorrect->text(), QStringLiteral("Win Rate: 0%"));
-    QVERIFY(s->imgWrong->isVisible() && !s->imgCorrect->isVisible());
-    QVERIFY(!s->dxgSmileyLine->isVisible());
+    QVERIFY(frowningWhileBoxOpen);
+    QCOMPARE(answers[slot]->foreColor(), QColor(Qt::black));
+    QCOMPARE(textOf(s, "lblCorrect"), QStringLiteral("0"));
+    QCOMPARE(textOf(s, "lblWrong"), QStringLiteral("1"));
+    QCOMPARE(textOf(s, "lblPercentCorrect"), QStringLiteral("Win Rate: 0%"));
+    QVERIFY(wrongFace->isVisible() && !child<FacePicture>(s, "imgCorrect")->isVisible());
+    QVERIFY(!child<AnimatedPicture>(s, "dxgSmileyLine")->isVisible());
     // The same question stays open.
-    QCOMPARE(s->question().QuestionEntry, before.QuestionEntry);
-    QCOMPARE(s->question().OptionEntry, before.OptionEntry);
-    for (AnswerLabel *a : s->lblAnswer)
+    QCOMPARE(s->question().questionEntry, before.questionEntry);
+    QCOMPARE(s->question().optionEntry, before.optionEntry);
+    for (AnswerLabel *a : answers)
         QVERIFY(a->isEnabled());
-    QVERIFY(!s->cmdNewQuestion->isEnabled());
-    QCOMPARE(doubles->beeper->beeps, 0);
+    QVERIFY(!child<QPushButton>(s, "cmdNewQuestion")->isEnabled());
+    QCOMPARE(doubles().beeper->beeps, 0);
     if (sound) {
-        QCOMPARE(doubles->sound->played.size(), 1);
-        QVERIFY(doubles->sound->played[0].endsWith(QStringLiteral("/Sounds/peeeooop.wav")));
+        QCOMPARE(doubles().sound->played.size(), 1);
+        QVERIFY(doubles().sound->played[0].endsWith(QStringLiteral("/Sounds/peeeooop.wav")));
     } else {
-        QVERIFY(doubles->sound->played.isEmpty());
+        QVERIFY(doubles().sound->played.isEmpty());
     }
 }
 
@@ -230,64 +279,71 @@ void TestSinglePlayer::winRate()
     QFETCH(int, right);
     QFETCH(int, wrong);
     QFETCH(QString, text);
-    QCOMPARE(frmSinglePlayer::winRateText(std::int16_t(right), std::int16_t(wrong)), text);
+    QCOMPARE(winRateText(Int16(right), Int16(wrong)), text);
 }
 
 void TestSinglePlayer::twoWrongTriesThenRight()
 {
-    frmSinglePlayer *s = open();
+    SinglePlayerScreen *s = open();
     QVERIFY(s);
+    const auto answers = answersOf(s);
     const int right = rightSlotOf(s);
-    QTest::mouseClick(s->lblAnswer[(right + 1) % 4], Qt::LeftButton);
-    QTest::mouseClick(s->lblAnswer[(right + 2) % 4], Qt::LeftButton);
-    QTest::mouseClick(s->lblAnswer[right], Qt::LeftButton);
-    QCOMPARE(s->lblCorrect->text(), QStringLiteral("1"));
-    QCOMPARE(s->lblWrong->text(), QStringLiteral("2"));
-    QCOMPARE(s->lblPercentCorrect->text(), QStringLiteral("Win Rate: 33%"));
+    QTest::mouseClick(answers[(right + 1) % 4], Qt::LeftButton);
+    QTest::mouseClick(answers[(right + 2) % 4], Qt::LeftButton);
+    QTest::mouseClick(answers[right], Qt::LeftButton);
+    QCOMPARE(textOf(s, "lblCorrect"), QStringLiteral("1"));
+    QCOMPARE(textOf(s, "lblWrong"), QStringLiteral("2"));
+    QCOMPARE(textOf(s, "lblPercentCorrect"), QStringLiteral("Win Rate: 33%"));
 }
 
 void TestSinglePlayer::countsOverflow()
 {
-    frmSinglePlayer *s = open();
+    SinglePlayerScreen *s = open();
     QVERIFY(s);
-    s->state().Tally = {32767, 0};
-    s->lblPercentCorrect->setText(QStringLiteral("Win Rate: 100%"));
-    QTest::mouseClick(s->lblAnswer[rightSlotOf(s)], Qt::LeftButton);
-    QCOMPARE(s->state().Tally[0], std::int16_t(32767));
-    QCOMPARE(doubles->msg->shown.size(), 1);
-    QCOMPARE(doubles->msg->shown[0].title, QStringLiteral("Lumarek"));
-    QCOMPARE(doubles->msg->shown[0].icon, MsgIcon::Critical);
-    QVERIFY(doubles->msg->shown[0].text.startsWith(QStringLiteral("6  Overflow  If this problem persists")));
+    auto *winRate = child<QLabel>(s, "lblPercentCorrect");
+    auto *next = child<QPushButton>(s, "cmdNewQuestion");
+    s->state().tally = {32767, 0};
+    winRate->setText(QStringLiteral("Win Rate: 100%"));
+    QTest::mouseClick(answerOf(s, rightSlotOf(s)), Qt::LeftButton);
+    QCOMPARE(s->state().tally[0], Int16(32767));
+    QCOMPARE(doubles().msg->shown.size(), 1);
+    QCOMPARE(doubles().msg->shown[0].title, QStringLiteral("Lumarek"));
+    QCOMPARE(doubles().msg->shown[0].icon, MsgIcon::Critical);
+    QVERIFY(doubles().msg->shown[0].text.startsWith(QStringLiteral("6  Overflow  If this problem persists")));
     // The click goes on after the report: the answers are still disabled, Next is on.
-    QVERIFY(!s->lblAnswer[0]->isEnabled());
-    QVERIFY(s->cmdNewQuestion->isEnabled());
-    QCOMPARE(s->lblPercentCorrect->text(), QStringLiteral("Win Rate: 100%"));
+    QVERIFY(!answerOf(s, 0)->isEnabled());
+    QVERIFY(next->isEnabled());
+    QCOMPARE(winRate->text(), QStringLiteral("Win Rate: 100%"));
 
     // Both counts together past 32767: the win rate fails and keeps its text.
-    s->cmdNewQuestion_Click();
-    doubles->msg->clear();
-    s->state().Tally = {32000, 767};
-    QTest::mouseClick(s->lblAnswer[wrongSlotOf(s)], Qt::LeftButton);
-    QCOMPARE(s->state().Tally[1], std::int16_t(768));
-    QCOMPARE(doubles->msg->titles(), QStringList({"Incorrect Answer", "Lumarek"}));
-    QVERIFY(doubles->msg->shown[1].text.startsWith(QStringLiteral("6  Overflow")));
-    QCOMPARE(s->lblPercentCorrect->text(), QStringLiteral("Win Rate: 100%"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QVERIFY(!next->isEnabled() && answerOf(s, 0)->isEnabled());
+    doubles().msg->clear();
+    s->state().tally = {32000, 767};
+    QTest::mouseClick(answerOf(s, wrongSlotOf(s)), Qt::LeftButton);
+    QCOMPARE(s->state().tally[1], Int16(768));
+    QCOMPARE(doubles().msg->titles(), QStringList({"Incorrect Answer", "Lumarek"}));
+    QVERIFY(doubles().msg->shown[1].text.startsWith(QStringLiteral("6  Overflow")));
+    QCOMPARE(winRate->text(), QStringLiteral("Win Rate: 100%"));
 }
 
 void TestSinglePlayer::nextQuestionStartsAfresh()
 {
-    frmSinglePlayer *s = open();
+    SinglePlayerScreen *s = open();
     QVERIFY(s);
-    QTest::mouseClick(s->lblAnswer[rightSlotOf(s)], Qt::LeftButton);
-    QTest::keyClick(s->cmdNewQuestion, Qt::Key_Space); // Enter or Space on the focused button
-    for (AnswerLabel *a : s->lblAnswer) {
+    const auto answers = answersOf(s);
+    auto *next = child<QPushButton>(s, "cmdNewQuestion");
+    QTest::mouseClick(answers[rightSlotOf(s)], Qt::LeftButton);
+    QTest::keyClick(next, Qt::Key_Space); // Enter or Space on the focused button
+    for (AnswerLabel *a : answers) {
         QVERIFY(a->isEnabled());
         QCOMPARE(a->foreColor(), QColor(Qt::black));
     }
-    QVERIFY(!s->cmdNewQuestion->isEnabled());
-    QVERIFY(!s->imgCorrect->isVisible() && !s->imgWrong->isVisible());
-    QVERIFY(!s->dxgSmileyLine->isVisible() && !s->dxgDancingSmiley->isVisible());
-    QCOMPARE(s->lblCorrect->text(), QStringLiteral("1")); // counts carry on
+    QVERIFY(!next->isEnabled());
+    QVERIFY(!child<FacePicture>(s, "imgCorrect")->isVisible() && !child<FacePicture>(s, "imgWrong")->isVisible());
+    QVERIFY(!child<AnimatedPicture>(s, "dxgSmileyLine")->isVisible()
+            && !child<AnimatedPicture>(s, "dxgDancingSmiley")->isVisible());
+    QCOMPARE(textOf(s, "lblCorrect"), QStringLiteral("1")); // counts carry on
 }
 
 void TestSinglePlayer::hover_data()
@@ -300,36 +356,37 @@ void TestSinglePlayer::hover_data()
 void TestSinglePlayer::hover()
 {
     QFETCH(bool, sound);
-    frmSinglePlayer *s = open();
+    SinglePlayerScreen *s = open();
     QVERIFY(s);
     if (!sound)
-        s->optSoundOff->setChecked(true);
+        child<QRadioButton>(s, "optSoundOff")->setChecked(true);
+    const auto answers = answersOf(s);
     movePointerOver(s); // from the bare screen
-    QVERIFY(!s->question().HoverFlag);
-    movePointerOver(s->lblAnswer[2]); // the first move only arms the hover
-    QVERIFY(s->question().HoverFlag);
-    QCOMPARE(s->lblAnswer[2]->foreColor(), QColor(Qt::black));
-    QVERIFY(doubles->sound->played.isEmpty());
+    QVERIFY(!s->question().hoverFlag);
+    movePointerOver(answers[2]); // the first move only arms the hover
+    QVERIFY(s->question().hoverFlag);
+    QCOMPARE(answers[2]->foreColor(), QColor(Qt::black));
+    QVERIFY(doubles().sound->played.isEmpty());
 
-    movePointerOver(s->lblAnswer[2]);
-    movePointerOver(s->lblAnswer[1]);
+    movePointerOver(answers[2]);
+    movePointerOver(answers[1]);
     if (sound) {
-        QCOMPARE(s->lblAnswer[2]->foreColor(), QColor(255, 0, 0));
-        QCOMPARE(s->lblAnswer[1]->foreColor(), QColor(255, 0, 0));
-        const QuizTables &t = modConstants();
-        const QString slot2 = t.EntrySound[s->question().OptionEntry[2]].section(QLatin1Char('\\'), -1);
-        const QString slot1 = t.EntrySound[s->question().OptionEntry[1]].section(QLatin1Char('\\'), -1);
-        QCOMPARE(doubles->sound->played.size(), 2);
-        QVERIFY(doubles->sound->played[0].endsWith(slot2, Qt::CaseInsensitive));
-        QVERIFY(doubles->sound->played[1].endsWith(slot1, Qt::CaseInsensitive));
+        QCOMPARE(answers[2]->foreColor(), QColor(255, 0, 0));
+        QCOMPARE(answers[1]->foreColor(), QColor(255, 0, 0));
+        const QuizTables &t = app().tables();
+        const QString slot2 = t.entrySound[s->question().optionEntry[2]].section(QLatin1Char('\\'), -1);
+        const QString slot1 = t.entrySound[s->question().optionEntry[1]].section(QLatin1Char('\\'), -1);
+        QCOMPARE(doubles().sound->played.size(), 2);
+        QVERIFY(doubles().sound->played[0].endsWith(slot2, Qt::CaseInsensitive));
+        QVERIFY(doubles().sound->played[1].endsWith(slot1, Qt::CaseInsensitive));
     } else {
-        QCOMPARE(s->lblAnswer[2]->foreColor(), QColor(Qt::black));
-        QVERIFY(doubles->sound->played.isEmpty());
+        QCOMPARE(answers[2]->foreColor(), QColor(Qt::black));
+        QVERIFY(doubles().sound->played.isEmpty());
     }
     // Crossing the bare screen turns all four black and disarms the hover.
     movePointerOver(s);
-    QVERIFY(!s->question().HoverFlag);
-    for (AnswerLabel *a : s->lblAnswer)
+    QVERIFY(!s->question().hoverFlag);
+    for (AnswerLabel *a : answers)
         QCOMPARE(a->foreColor(), QColor(Qt::black));
 }
 
@@ -338,8 +395,8 @@ void TestSinglePlayer::answerKeys_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<char>("key");
     QTest::addColumn<bool>("answers");
-    for (const char *name : {"cmdMenu", "cmdFontLetter", "cmdFontAnswer", "optPrint", "optScript", "optSoundOn",
-                             "optSoundOff"})
+    for (const char *name :
+         {"cmdMenu", "cmdFontLetter", "cmdFontAnswer", "optPrint", "optScript", "optSoundOn", "optSoundOff"})
         QTest::addRow("%s", name) << QString::fromLatin1(name) << 'A' << true;
     QTest::newRow("Next Question takes no answer keys") << "cmdNewQuestion" << 'a' << false;
     QTest::newRow("other keys do nothing") << "cmdMenu" << 'e' << false;
@@ -350,63 +407,71 @@ void TestSinglePlayer::answerKeys()
     QFETCH(QString, control);
     QFETCH(char, key);
     QFETCH(bool, answers);
-    frmSinglePlayer *s = open();
+    SinglePlayerScreen *s = open();
     QVERIFY(s);
-    s->cmdNewQuestion->setEnabled(true); // so that it can hold the focus
+    child<QPushButton>(s, "cmdNewQuestion")->setEnabled(true); // so that it can hold the focus
     QWidget *target = s->findChild<QWidget *>(control);
     QVERIFY(target);
     target->setFocus();
     typeOn(target, key);
-    const bool judged = s->lblCorrect->text() != QLatin1String("0") || s->lblWrong->text() != QLatin1String("0");
+    const bool judged = textOf(s, "lblCorrect") != QLatin1String("0") || textOf(s, "lblWrong") != QLatin1String("0");
     QCOMPARE(judged, answers);
 }
 
 void TestSinglePlayer::fontDialogs()
 {
-    frmSinglePlayer *s = open();
+    SinglePlayerScreen *s = open();
     QVERIFY(s);
-    const QFont before = s->lblHebrewLetter->glyphFont();
-    doubles->fontPicker->chooseSize = 72;
-    s->cmdFontLetter_Click();
-    QCOMPARE(doubles->fontPicker->presets.size(), 1);
-    const FontChoice preset = doubles->fontPicker->presets[0];
+    auto *letter = child<GlyphLabel>(s, "lblHebrewLetter");
+    auto *letterButton = child<QPushButton>(s, "cmdFontLetter");
+    QVERIFY(letter && letterButton);
+    const QFont before = letter->glyphFont();
+    doubles().fontPicker->chooseSize = 72;
+    QTest::mouseClick(letterButton, Qt::LeftButton);
+    QCOMPARE(doubles().fontPicker->presets.size(), 1);
+    const FontChoice preset = doubles().fontPicker->presets[0];
     QCOMPARE(preset.name, FontFiles::PrintFace);
     QCOMPARE(preset.size, 48.0f);
-    QCOMPARE(s->lblHebrewLetter->glyphFont().pointSizeF(), 72.0);
-    QCOMPARE(QFontInfo(s->lblHebrewLetter->glyphFont()).family(), FontFiles::PrintFace);
-    QVERIFY(s->lblHebrewLetter->height() > 72); // sized to the bigger text
+    QCOMPARE(letter->glyphFont().pointSizeF(), 72.0);
+    QCOMPARE(QFontInfo(letter->glyphFont()).family(), FontFiles::PrintFace);
+    QVERIFY(letter->height() > 72); // sized to the bigger text
 
-    doubles->fontPicker->chooseSize.reset(); // cancelled: the size stays
-    s->cmdFontLetter_Click();
-    QCOMPARE(s->lblHebrewLetter->glyphFont().pointSizeF(), 72.0);
+    doubles().fontPicker->chooseSize.reset(); // cancelled: the size stays
+    QTest::mouseClick(letterButton, Qt::LeftButton);
+    QCOMPARE(letter->glyphFont().pointSizeF(), 72.0);
     QCOMPARE(before.pointSizeF(), 48.0);
 
-    doubles->fontPicker->chooseSize = 30;
-    s->cmdFontAnswer_Click();
-    QVERIFY(doubles->fontPicker->presets[2].bold);
-    QCOMPARE(doubles->fontPicker->presets[2].size, 20.25f);
-    for (AnswerLabel *a : s->lblAnswer) {
+    doubles().fontPicker->chooseSize = 30;
+    QTest::mouseClick(child<QPushButton>(s, "cmdFontAnswer"), Qt::LeftButton);
+    QCOMPARE(doubles().fontPicker->presets.size(), 3);
+    QVERIFY(doubles().fontPicker->presets[2].bold);
+    QCOMPARE(doubles().fontPicker->presets[2].size, 20.25f);
+    for (AnswerLabel *a : answersOf(s)) {
         QCOMPARE(a->font().pointSizeF(), 30.0);
         QVERIFY(a->font().bold());
     }
-    QCOMPARE(s->lblHebrewLetter->glyphFont().pointSizeF(), 72.0);
+    QCOMPARE(letter->glyphFont().pointSizeF(), 72.0);
 }
 
 void TestSinglePlayer::letterType()
 {
-    frmSinglePlayer *s = open();
+    SinglePlayerScreen *s = open();
     QVERIFY(s);
-    doubles->fontPicker->chooseSize = 60;
-    s->cmdFontLetter_Click();
-    const QFont answerFont = s->lblAnswer[0]->font();
-    QTest::mouseClick(s->optScript, Qt::LeftButton, {}, QPoint(8, s->optScript->height() / 2));
-    QVERIFY(s->optScript->isChecked());
-    QCOMPARE(QFontInfo(s->lblHebrewLetter->glyphFont()).family(), FontFiles::ScriptFace);
-    QCOMPARE(s->lblHebrewLetter->glyphFont().pointSizeF(), 60.0);
-    QCOMPARE(s->lblAnswer[0]->font(), answerFont);
-    QTest::mouseClick(s->optPrint, Qt::LeftButton, {}, QPoint(8, s->optPrint->height() / 2));
-    QCOMPARE(QFontInfo(s->lblHebrewLetter->glyphFont()).family(), FontFiles::PrintFace);
-    QVERIFY(doubles->msg->shown.isEmpty());
+    auto *letter = child<GlyphLabel>(s, "lblHebrewLetter");
+    auto *print = child<QRadioButton>(s, "optPrint");
+    auto *script = child<QRadioButton>(s, "optScript");
+    QVERIFY(letter && print && script);
+    doubles().fontPicker->chooseSize = 60;
+    QTest::mouseClick(child<QPushButton>(s, "cmdFontLetter"), Qt::LeftButton);
+    const QFont answerFont = answerOf(s, 0)->font();
+    QTest::mouseClick(script, Qt::LeftButton, {}, QPoint(8, script->height() / 2));
+    QVERIFY(script->isChecked());
+    QCOMPARE(QFontInfo(letter->glyphFont()).family(), FontFiles::ScriptFace);
+    QCOMPARE(letter->glyphFont().pointSizeF(), 60.0);
+    QCOMPARE(answerOf(s, 0)->font(), answerFont);
+    QTest::mouseClick(print, Qt::LeftButton, {}, QPoint(8, print->height() / 2));
+    QCOMPARE(QFontInfo(letter->glyphFont()).family(), FontFiles::PrintFace);
+    QVERIFY(doubles().msg->shown.isEmpty());
 }
 
 void TestSinglePlayer::leaving_data()
@@ -423,88 +488,93 @@ void TestSinglePlayer::leaving()
 {
     QFETCH(QString, how);
     QFETCH(bool, stays);
-    GameApp &app = GameApp::instance();
-    app.showMenu()->hide();
-    frmSinglePlayer *s = open();
+    app().showMenu()->hide();
+    SinglePlayerScreen *s = open();
     QVERIFY(s);
-    QTest::mouseClick(s->lblAnswer[wrongSlotOf(s)], Qt::LeftButton);
-    doubles->msg->clear();
+    QTest::mouseClick(answerOf(s, wrongSlotOf(s)), Qt::LeftButton);
+    doubles().msg->clear();
     const QuestionState before = s->question();
     if (how == QLatin1String("fail"))
-        doubles->msg->failNext();
+        doubles().msg->failNext();
     else
-        doubles->msg->answer(how.endsWith(QLatin1String("no")) ? MsgResult::No : MsgResult::Yes);
+        doubles().msg->answer(how.endsWith(QLatin1String("no")) ? MsgResult::No : MsgResult::Yes);
     if (how.startsWith(QLatin1String("close")))
         s->close();
     else
-        QTest::mouseClick(s->cmdMenu, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(s, "cmdMenu"), Qt::LeftButton);
     if (how != QLatin1String("fail")) {
         const MsgRequest expected{QStringLiteral("Are you sure you want to quit this game?"),
-                                  QStringLiteral("Quit This Game?"), MsgButtons::YesNo, MsgIcon::Warning, MsgResult::Yes};
-        QCOMPARE(doubles->msg->shown.size(), 1);
-        QCOMPARE(doubles->msg->shown[0], expected);
+                                  QStringLiteral("Quit This Game?"), MsgButtons::YesNo, MsgIcon::Warning,
+                                  MsgResult::Yes};
+        QCOMPARE(doubles().msg->shown.size(), 1);
+        QCOMPARE(doubles().msg->shown[0], expected);
     }
     if (stays) {
-        QVERIFY(app.singlePlayer() && app.singlePlayer()->isVisible());
-        QCOMPARE(s->question().QuestionEntry, before.QuestionEntry);
-        QCOMPARE(s->question().OptionEntry, before.OptionEntry);
-        QCOMPARE(s->lblWrong->text(), QStringLiteral("1"));
-        QVERIFY(!app.menu()->isVisible());
+        QVERIFY(app().singlePlayer() && app().singlePlayer()->isVisible());
+        QCOMPARE(s->question().questionEntry, before.questionEntry);
+        QCOMPARE(s->question().optionEntry, before.optionEntry);
+        QCOMPARE(textOf(s, "lblWrong"), QStringLiteral("1"));
+        QVERIFY(!app().menu()->isVisible());
     } else {
-        QTRY_VERIFY(!app.singlePlayer());
-        QVERIFY(app.menu()->isVisible());
+        QTRY_VERIFY(!app().singlePlayer());
+        QVERIFY(app().menu()->isVisible());
     }
 }
 
 void TestSinglePlayer::reopeningZeroesTheCounts()
 {
-    GameApp &app = GameApp::instance();
-    frmSinglePlayer *s = open();
+    SinglePlayerScreen *s = open();
     QVERIFY(s);
-    QTest::mouseClick(s->lblAnswer[rightSlotOf(s)], Qt::LeftButton);
+    QTest::mouseClick(answerOf(s, rightSlotOf(s)), Qt::LeftButton);
     s->close();
-    QTRY_VERIFY(!app.singlePlayer());
+    QTRY_VERIFY(!app().singlePlayer());
     s = open();
     QVERIFY(s);
-    QCOMPARE(s->state().Tally, (std::array<std::int16_t, 2>{0, 0}));
-    QCOMPARE(s->lblCorrect->text(), QStringLiteral("0"));
-    QCOMPARE(s->lblPercentCorrect->text(), QStringLiteral("Win Rate: 0%"));
+    QCOMPARE(s->state().tally, (std::array<Int16, 2>{0, 0}));
+    QCOMPARE(textOf(s, "lblCorrect"), QStringLiteral("0"));
+    QCOMPARE(textOf(s, "lblPercentCorrect"), QStringLiteral("Win Rate: 0%"));
     // Letter type, font sizes and sound start again from their defaults.
-    QVERIFY(s->optPrint->isChecked() && s->optSoundOn->isChecked());
-    QCOMPARE(s->lblHebrewLetter->glyphFont().pointSizeF(), 48.0);
+    QVERIFY(child<QRadioButton>(s, "optPrint")->isChecked() && child<QRadioButton>(s, "optSoundOn")->isChecked());
+    QCOMPARE(child<GlyphLabel>(s, "lblHebrewLetter")->glyphFont().pointSizeF(), 48.0);
 }
 
 void TestSinglePlayer::soundsModeQuizzesSyllables()
 {
-    modConstants() = QuizTables{};
-    SyllableFill(Steps::silent());
-    modConstants().QuizMode = SoundsMode;
-    frmSinglePlayer *s = open();
+    // The tables as Play fills them for Sounds: the chart is loaded and copied in.
+    QuizTables &t = app().tables();
+    t = QuizTables{};
+    SyllableChartWindow *chart = app().loadChart();
+    QVERIFY(chart);
+    chart->copyIntoTables(Steps::silent());
+    t.quizMode = SoundsMode;
+    SinglePlayerScreen *s = open();
     QVERIFY(s);
-    const QuizTables &t = modConstants();
+    const auto answers = answersOf(s);
+    auto *letter = child<GlyphLabel>(s, "lblHebrewLetter");
+    auto *next = child<QPushButton>(s, "cmdNewQuestion");
     QSet<int> asked;
     for (int q = 0; q < 300; ++q) {
         const QuestionState &state = s->question();
-        asked.insert(state.QuestionEntry);
-        QCOMPARE(s->lblHebrewLetter->caption(), syllableChart()[state.QuestionEntry].glyph);
+        asked.insert(state.questionEntry);
+        QCOMPARE(letter->caption(), syllableChart()[state.questionEntry].glyph);
         QSet<QString> names;
         for (int slot = 0; slot < 4; ++slot)
-            names.insert(t.EntryName[state.OptionEntry[slot]]);
+            names.insert(t.entryName[state.optionEntry[slot]]);
         QCOMPARE(names.size(), 4); // namesakes never stand together
-        QTest::mouseClick(s->lblAnswer[rightSlotOf(s)], Qt::LeftButton);
-        s->cmdNewQuestion_Click();
+        QTest::mouseClick(answers[rightSlotOf(s)], Qt::LeftButton);
+        QTest::mouseClick(next, Qt::LeftButton);
     }
     QVERIFY(asked.size() > 150); // about 180 different syllables in 300 questions
     // Hovering plays the syllable of the slot.
-    doubles->sound->played.clear();
-    movePointerOver(s->lblAnswer[3]);
-    movePointerOver(s->lblAnswer[3]);
-    const QString file = t.EntrySound[s->question().OptionEntry[3]].section(QLatin1Char('\\'), -1);
-    QCOMPARE(doubles->sound->played.size(), 1);
+    doubles().sound->played.clear();
+    movePointerOver(answers[3]);
+    movePointerOver(answers[3]);
+    const QString file = t.entrySound[s->question().optionEntry[3]].section(QLatin1Char('\\'), -1);
+    QCOMPARE(doubles().sound->played.size(), 1);
     if (file.isEmpty())
-        QCOMPARE(doubles->sound->played[0], QString()); // a silent syllable plays nothing
+        QCOMPARE(doubles().sound->played[0], QString()); // a silent syllable plays nothing
     else
-        QVERIFY(doubles->sound->played[0].endsWith(file, Qt::CaseInsensitive));
+        QVERIFY(doubles().sound->played[0].endsWith(file, Qt::CaseInsensitive));
 }
 
 QTEST_MAIN(TestSinglePlayer)

@@ -2,15 +2,25 @@
 
 #include "content/QuizTables.h"
 #include "content/SyllableChart.h"
-#include "sound/SoundPlayback.h"
+#include "sound/SoundPlayer.h"
 
 #include <QTest>
+
+namespace {
+// The game's sound player over the test's doubles, with quiz tables of its own that start
+// empty, as at the start of a run.
+struct SoundRig {
+    TestPlatform doubles;
+    QuizTables tables;
+    SoundPlayer player{doubles.platform().sound(), doubles.platform().random(), doubles.platform().files(), tables,
+                       doubles.platform().programFolder()};
+    QString programFolder() { return doubles.platform().programFolder(); }
+};
+} // namespace
 
 class TestSound : public QObject {
     Q_OBJECT
 private slots:
-    void init() { modConstants() = QuizTables{}; }
-
     void cheers_data();
     void cheers();
     void cheerOdds();
@@ -38,20 +48,20 @@ void TestSound::cheers()
     QFETCH(QList<float>, draws);
     QFETCH(QString, cheer);
     QFETCH(int, used);
-    TestPlatform doubles;
-    doubles.random->values.assign(draws.begin(), draws.end());
-    QCOMPARE(CelebrationSound(), cheer);
-    QCOMPARE(doubles.random->rndCalls, used);
-    QCOMPARE(doubles.random->randomizeCalls, 0); // the cheer does not re-seed
+    SoundRig rig;
+    rig.doubles.random->values.assign(draws.begin(), draws.end());
+    QCOMPARE(rig.player.celebrationSound(), cheer);
+    QCOMPARE(rig.doubles.random->rndCalls, used);
+    QCOMPARE(rig.doubles.random->randomizeCalls, 0); // the cheer does not re-seed
 }
 
 void TestSound::cheerOdds()
 {
-    TestPlatform doubles;
+    SoundRig rig;
     QMap<QString, int> counts;
     const int n = 70000;
     for (int i = 0; i < n; ++i)
-        ++counts[CelebrationSound()];
+        ++counts[rig.player.celebrationSound()];
     QCOMPARE(counts.size(), 4);
     // Applause comes half as often as each of the other three: 1/7 against 2/7.
     QVERIFY(qAbs(counts.value("\\Sounds\\Applause.wav") - n / 7) < n / 70);
@@ -75,22 +85,21 @@ void TestSound::entrySounds()
 {
     QFETCH(int, entry);
     QFETCH(QString, file);
-    TestPlatform doubles;
-    FillTablesFromChart(modConstants());
-    PlayEntrySound(std::int16_t(entry));
-    QCOMPARE(doubles.sound->played.size(), 1);
-    const QString expected = file.isEmpty() ? QString() : platform().programFolder() + QLatin1Char('/') + file;
-    QCOMPARE(doubles.sound->played[0], expected);
+    SoundRig rig;
+    fillTablesFromChart(rig.tables);
+    rig.player.playEntry(Int16(entry));
+    QCOMPARE(rig.doubles.sound->played.size(), 1);
+    const QString expected = file.isEmpty() ? QString() : rig.programFolder() + QLatin1Char('/') + file;
+    QCOMPARE(rig.doubles.sound->played[0], expected);
 }
 
 void TestSound::fixedPathsAreAppendedAsTheyStand()
 {
-    TestPlatform doubles;
-    PlaySoundFile(platform().programFolder() + FeedbackPaths::Buzzer);
-    PlaySoundFile(platform().programFolder() + QStringLiteral("\\Sounds\\NoSuchSound.wav"));
-    QCOMPARE(doubles.sound->played,
-             QStringList({platform().programFolder() + QStringLiteral("/Sounds/Buzzer.wav"),
-                          platform().programFolder() + QStringLiteral("/Sounds/NoSuchSound.wav")}));
+    SoundRig rig;
+    rig.player.playFile(rig.programFolder() + FeedbackPaths::Buzzer);
+    rig.player.playFile(rig.programFolder() + QStringLiteral("\\Sounds\\NoSuchSound.wav"));
+    QCOMPARE(rig.doubles.sound->played, QStringList({rig.programFolder() + QStringLiteral("/Sounds/Buzzer.wav"),
+                                                     rig.programFolder() + QStringLiteral("/Sounds/NoSuchSound.wav")}));
 }
 
 QTEST_GUILESS_MAIN(TestSound)

@@ -2,11 +2,11 @@
 #include "platform/NativeServices.h"
 #include "sound/QtSoundOutput.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTemporaryDir>

@@ -1,28 +1,26 @@
 #include "ScreenFixture.h"
 
 #include "content/SyllableChart.h"
-#include "screens/AnswerLabel.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 
-void fillTablesFor(std::int16_t mode)
+void fillTablesFor(QuizTables &tables, std::int16_t mode)
 {
-    QuizTables &t = modConstants();
-    if (mode == SoundsMode) {
-        FillTablesFromChart(t);
-    } else {
-        LetterFill(t);
-    }
-    t.QuizMode = mode;
+    if (mode == SoundsMode)
+        fillTablesFromChart(tables);
+    else
+        fillLetters(tables);
+    tables.quizMode = mode;
 }
 
 int rightSlotOf(GameScreen *screen)
 {
     const QuestionState &q = screen->question();
     for (int slot = 0; slot < 4; ++slot)
-        if (q.OptionEntry[slot] == q.QuestionEntry)
+        if (q.optionEntry[slot] == q.questionEntry)
             return slot;
     return -1;
 }
@@ -40,7 +38,12 @@ void typeOn(QWidget *control, char key)
 void movePointerOver(QWidget *widget)
 {
     const QPointF local(2, 2);
-    QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
+}
+
+QString textOf(const QObject *window, const char *name)
+{
+    const QLabel *label = child<QLabel>(window, name);
+    return label ? label->text() : QString();
 }

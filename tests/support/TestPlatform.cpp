@@ -2,6 +2,7 @@
 
 #include "platform/NativeServices.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 MsgResult ScriptedMsgBox::show(const MsgRequest &request)
@@ -72,8 +73,8 @@ long FakeRegistry::openKey(std::uint32_t root, const QByteArray &keyName, std::u
     return 0;
 }
 
-long FakeRegistry::queryValue(Key key, const QByteArray &valueName, std::uint32_t *type,
-                              QByteArray *buffer, std::uint32_t *length)
+long FakeRegistry::queryValue(Key key, const QByteArray &valueName, std::uint32_t *type, QByteArray *buffer,
+                              std::uint32_t *length)
 {
     if (key == 0 || key > static_cast<Key>(m_handles.size()))
         return 6; // invalid handle
@@ -106,21 +107,30 @@ bool RecordingLauncher::start(const QString &program)
     return true;
 }
 
-TestPlatform::TestPlatform() : m_saved(platform())
+TestPlatform::TestPlatform(const QString &programFolder, const QString &fonts)
 {
-    Platform &p = platform();
-    p.msgBoxes = msg;
-    p.clocks = clock;
-    p.randoms = random;
-    p.sounds = sound;
-    p.beepers = beeper;
-    p.fontPickers = fontPicker;
-    p.registries = registry;
-    p.launchers = launcher;
-    p.fontsFolderPath = fontsFolder.filePath(QStringLiteral("fonts"));
+    Platform::Parts parts;
+    parts.msgBox = msg;
+    parts.clock = clock;
+    parts.random = random;
+    parts.sound = sound;
+    parts.beeper = beeper;
+    parts.fontPicker = fontPicker;
+    parts.registry = registry;
+    parts.launcher = launcher;
+    parts.programFolder = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    parts.fontsFolder = fonts.isEmpty() ? fontsFolder.filePath(QStringLiteral("fonts")) : fonts;
+    m_platform = std::make_unique<Platform>(std::move(parts));
 }
 
-TestPlatform::~TestPlatform()
+namespace {
+Platform::Parts nativeWithFontsIn(const QTemporaryDir &folder)
 {
-    platform() = m_saved;
+    Platform::Parts parts = Platform::nativeParts();
+    parts.fontsFolder = folder.path();
+    return parts;
 }
+} // namespace
+
+RealMachine::RealMachine() : platform(nativeWithFontsIn(fontsFolder)), fonts(platform.programFolder(), platform.files())
+{}

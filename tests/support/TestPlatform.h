@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FontInstaller.h"
 #include "platform/GameError.h"
 #include "platform/Platform.h"
 
@@ -103,11 +104,16 @@ public:
     bool succeeds = true; // only programs that exist start, unless this is false
 };
 
-// Puts doubles in place of the machine for the lifetime of the object.
+// The machine as a test sees it: doubles for everything a person or a device would have
+// to answer, real folders. The program folder is the build's (where the Sounds folder and
+// the fonts are) unless another is given; the fonts folder is a fresh, empty folder of
+// the test's own unless another is given.
 class TestPlatform {
 public:
-    TestPlatform();
-    ~TestPlatform();
+    explicit TestPlatform(const QString &programFolder = QString(), const QString &fontsFolder = QString());
+
+    Platform &platform() { return *m_platform; }
+    operator Platform &() { return *m_platform; }
 
     std::shared_ptr<ScriptedMsgBox> msg = std::make_shared<ScriptedMsgBox>();
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>();
@@ -117,9 +123,17 @@ public:
     std::shared_ptr<ScriptedFontPicker> fontPicker = std::make_shared<ScriptedFontPicker>();
     std::shared_ptr<FakeRegistry> registry = std::make_shared<FakeRegistry>();
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
-    // The fonts folder the game copies its fonts into: a fresh, empty folder of the test's.
     QTemporaryDir fontsFolder;
 
 private:
-    Platform m_saved;
+    std::unique_ptr<Platform> m_platform;
+};
+
+// The real machine's services, for tests in real windows: only the fonts folder is a fresh
+// folder of the test's own, and the game's two fonts are loaded as the program loads them.
+struct RealMachine {
+    RealMachine();
+    QTemporaryDir fontsFolder;
+    Platform platform;
+    ProgramFonts fonts;
 };

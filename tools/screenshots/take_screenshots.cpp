@@ -1,15 +1,13 @@
 // Takes the README's screenshots from the real program: the menu, a one-player question in
 // printed and in script letters, a Sounds-mode question and a won team game.
 //   tools/screenshots/take_screenshots.sh   (runs this in an X server with a window manager)
-#include "content/QuizTables.h"
+#include "app/GameApp.h"
+#include "platform/FontInstaller.h"
 #include "platform/Platform.h"
-#include "quiz/QuestionBuilder.h"
-#include "screens/AnswerLabel.h"
-#include "screens/frmMultiPlayer.h"
-#include "screens/frmSinglePlayer.h"
-#include "shell/FontFiles.h"
-#include "shell/GameApp.h"
-#include "shell/frmMenu.h"
+#include "screens/MenuWindow.h"
+#include "screens/SinglePlayerScreen.h"
+#include "screens/TeamScreen.h"
+#include "widgets/AnswerLabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,22 +36,35 @@ void shoot(QWidget *window, const QString &name)
 {
     settle();
     const QRect frame = window->frameGeometry();
-    QApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+    QApplication::primaryScreen()
+        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
         .save(QDir(out).filePath(name + QStringLiteral(".png")));
     std::printf("%s\n", qPrintable(QDir(out).filePath(name + QStringLiteral(".png"))));
 }
 
-int rightSlot(GameScreen *s)
+int rightSlotOf(GameScreen *s)
 {
     for (int i = 0; i < 4; ++i)
-        if (s->question().OptionEntry[i] == s->question().QuestionEntry)
+        if (s->question().optionEntry[i] == s->question().questionEntry)
             return i;
     return 0;
 }
 
-void clickOption(QRadioButton *option)
+template <class T>
+T *control(QWidget *window, const char *name)
 {
+    return window->findChild<T *>(QString::fromLatin1(name));
+}
+
+void clickOption(QWidget *window, const char *name)
+{
+    auto *option = control<QRadioButton>(window, name);
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+}
+
+void clickAnswer(QWidget *screen, int slot)
+{
+    QTest::mouseClick(screen->findChild<AnswerLabel *>(QStringLiteral("lblAnswer%1").arg(slot)), Qt::LeftButton);
 }
 
 // Answers every message box: OK, or for a Yes/No box the answer wanted (No to "play
@@ -91,47 +102,48 @@ int main(int argc, char *argv[])
     out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     QDir().mkpath(out);
     QTemporaryDir fonts;
-    platform() = Platform::native();
-    platform().fontsFolderPath = fonts.path();
-    LoadGameFonts();
+    Platform::Parts parts = Platform::nativeParts();
+    parts.fontsFolder = fonts.path();
+    Platform platform(std::move(parts));
+    ProgramFonts programFonts(platform.programFolder(), platform.files());
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, &answerBoxes);
     answerer.start(50);
 
-    GameApp &game = GameApp::instance();
-    game.showBackDrop();
-    frmMenu *menu = game.showMenu();
+    auto game = std::make_unique<GameApp>(platform);
+    game->showBackdrop();
+    MenuWindow *menu = game->showMenu();
     shoot(menu, QStringLiteral("menu"));
 
     // One player, printed letters, then script letters.
-    menu->cmdPlay_Click();
-    frmSinglePlayer *single = game.singlePlayer();
+    menu->onPlayClicked();
+    SinglePlayerScreen *single = game->singlePlayer();
     settle();
     shoot(single, QStringLiteral("single-player-print"));
-    QTest::mouseClick(single->lblAnswer[rightSlot(single)], Qt::LeftButton);
-    clickOption(single->optScript);
+    clickAnswer(single, rightSlotOf(single));
+    clickOption(single, "optScript");
     shoot(single, QStringLiteral("single-player-script"));
     leave(single);
 
     // A Sounds-mode question.
-    clickOption(menu->optSounds);
-    menu->cmdPlay_Click();
-    frmSinglePlayer *sounds = game.singlePlayer();
+    clickOption(menu, "optSounds");
+    menu->onPlayClicked();
+    SinglePlayerScreen *sounds = game->singlePlayer();
     settle();
     shoot(sounds, QStringLiteral("sounds-mode"));
     leave(sounds);
 
     // A team game won by the blue team.
-    clickOption(menu->optLetters);
-    clickOption(menu->optMultiPlayers);
-    menu->cmdPlay_Click();
-    frmMultiPlayer *team = game.multiPlayer();
+    clickOption(menu, "optLetters");
+    clickOption(menu, "optMultiPlayers");
+    menu->onPlayClicked();
+    TeamScreen *team = game->teamScreen();
     settle();
-    for (int turn = 0; turn < 40 && team->cmdNewGame && !team->cmdNewGame->isEnabled(); ++turn) {
+    auto *newGame = control<QPushButton>(team, "cmdNewGame");
+    for (int turn = 0; turn < 40 && newGame && !newGame->isEnabled(); ++turn) {
         // Blue always right; red misses and blue steals.
-        const bool blue = team->state().BlueTurn;
-        const int slot = blue ? rightSlot(team) : (rightSlot(team) + 1) % 4;
-        QTest::mouseClick(team->lblAnswer[slot], Qt::LeftButton);
+        const bool blue = team->state().blueTurn;
+        clickAnswer(team, blue ? rightSlotOf(team) : (rightSlotOf(team) + 1) % 4);
         settle(50);
     }
     shoot(team, QStringLiteral("team-game-won"));

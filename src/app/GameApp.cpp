@@ -1,0 +1,212 @@
+#include "app/GameApp.h"
+
+#include "platform/ErrorReport.h"
+#include "platform/Platform.h"
+#include "screens/AboutBox.h"
+#include "screens/BackdropWindow.h"
+#include "screens/MenuWindow.h"
+#include "screens/SinglePlayerScreen.h"
+#include "screens/SplashWindow.h"
+#include "screens/SyllableChartWindow.h"
+#include "screens/TeamScreen.h"
+#include "widgets/WindowPlacement.h"
+
+#include <QTimer>
+
+namespace {
+// Long enough for the splash to be on the screen before the rest of the start-up runs,
+// and long before its captions show at 2.2 seconds.
+constexpr int StartUpDelayMs = 100;
+
+template <class Window>
+Window *bringToFront(Window *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+} // namespace
+
+GameApp::GameApp(Platform &platform, QObject *parent)
+    : QObject(parent), m_platform(platform), m_draw(platform.random(), platform.clock(), m_tables),
+      m_sound(platform.sound(), platform.random(), platform.files(), m_tables, platform.programFolder()),
+      m_context{platform, m_tables, m_draw, m_sound}
+{}
+
+GameApp::~GameApp()
+{
+    const QList<QPointer<QWidget>> windows = {m_singlePlayer.data(), m_team.data(),     m_chart.data(), m_about.data(),
+                                              m_menu.data(),         m_backdrop.data(), m_splash.data()};
+    for (const QPointer<QWidget> &window : windows) {
+        if (!window)
+            continue;
+        disconnect(window, nullptr, this, nullptr);
+        delete window.data();
+    }
+}
+
+SplashWindow *GameApp::splash() const
+{
+    return m_splash;
+}
+BackdropWindow *GameApp::backdrop() const
+{
+    return m_backdrop;
+}
+MenuWindow *GameApp::menu() const
+{
+    return m_menu;
+}
+AboutBox *GameApp::about() const
+{
+    return m_about;
+}
+SinglePlayerScreen *GameApp::singlePlayer() const
+{
+    return m_singlePlayer;
+}
+TeamScreen *GameApp::teamScreen() const
+{
+    return m_team;
+}
+SyllableChartWindow *GameApp::chart() const
+{
+    return m_chart;
+}
+
+template <class Window, class... Args>
+Window *GameApp::ensure(QPointer<Window> &slot, Args &...args)
+{
+    if (!slot) {
+        auto *window = new Window(args...); // a load that fails throws, and nothing is kept
+        slot = window;
+        track(window);
+    }
+    return slot.data();
+}
+
+void GameApp::start(const std::function<void()> &once)
+{
+    showSplash();
+    // What the splash does not need is done once it is on the screen.
+    QTimer::singleShot(StartUpDelayMs, this, [this, once] {
+        if (once)
+            once();
+        if (m_splash)
+            m_splash->createCaptions();
+    });
+}
+
+void GameApp::track(QWidget *window)
+{
+    ++m_open;
+    connect(window, &QObject::destroyed, this, [this] {
+        if (--m_open == 0)
+            emit allWindowsClosed();
+    });
+}
+
+SplashWindow *GameApp::showSplash()
+{
+    const bool created = !m_splash;
+    SplashWindow *splash = ensure(m_splash);
+    if (created)
+        connect(splash, &SplashWindow::finished, this, [this] {
+            showBackdrop();
+            showMenu();
+        });
+    splash->show();
+    return splash;
+}
+
+BackdropWindow *GameApp::showBackdrop()
+{
+    BackdropWindow *backdrop = ensure(m_backdrop);
+    showFillingScreen(backdrop);
+    return backdrop;
+}
+
+MenuWindow *GameApp::showMenu()
+{
+    const bool created = !m_menu;
+    MenuWindow *menu = ensure(m_menu, m_tables, m_platform);
+    if (created) {
+        connect(menu, &MenuWindow::playRequested, this, &GameApp::play);
+        connect(menu, &MenuWindow::aboutRequested, this, &GameApp::showAbout);
+        connect(menu, &MenuWindow::quitConfirmed, this, [this] {
+            if (m_backdrop)
+                m_backdrop->close();
+        });
+    }
+    return bringToFront(menu);
+}
+
+AboutBox *GameApp::showAbout()
+{
+    return bringToFront(ensure(m_about, m_platform));
+}
+
+SinglePlayerScreen *GameApp::showSinglePlayer()
+{
+    const bool created = !m_singlePlayer;
+    SinglePlayerScreen *screen = ensure(m_singlePlayer, m_context, m_singlePlayerState);
+    if (created)
+        connect(screen, &GameScreen::leaving, this, &GameApp::leaveGame);
+    showFillingScreen(screen);
+    return screen;
+}
+
+TeamScreen *GameApp::showTeamScreen()
+{
+    const bool created = !m_team;
+    TeamScreen *screen = ensure(m_team, m_context, m_teamState);
+    if (created)
+        connect(screen, &GameScreen::leaving, this, &GameApp::leaveGame);
+    showFillingScreen(screen);
+    return screen;
+}
+
+SyllableChartWindow *GameApp::loadChart()
+{
+    return ensure(m_chart, m_tables, m_sound);
+}
+
+void GameApp::unloadChart()
+{
+    if (m_chart)
+        delete m_chart.data();
+}
+
+void GameApp::leaveGame()
+{
+    showMenu();
+    unloadChart();
+}
+
+void GameApp::play()
+{
+    MenuWindow *menu = m_menu;
+    if (!menu)
+        return;
+    const Steps steps = Steps::reporting(m_platform.msgBox(), ReportStyle::Play);
+    if (m_tables.quizMode == LettersMode) {
+        steps([&] { fillLetters(m_tables); });
+    } else {
+        SyllableChartWindow *chart = nullptr;
+        steps([&] { chart = loadChart(); });
+        if (chart)
+            chart->copyIntoTables(steps);
+    }
+    steps([&] { menu->hide(); });
+    steps([&] {
+        if (menu->singlePlayerChosen())
+            showSinglePlayer();
+        else
+            showTeamScreen();
+    });
+    // When the game screen could not be opened, nothing but the disabled backdrop would
+    // be left: bring the menu back so the player can try again or quit.
+    if (!m_singlePlayer && !m_team)
+        menu->show();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "content/QuizTables.h"
+#include "quiz/EntryDraw.h"
+#include "quiz/GameState.h"
+#include "screens/GameContext.h"
+#include "sound/SoundPlayer.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class AboutBox;
+class BackdropWindow;
+class MenuWindow;
+class Platform;
+class SinglePlayerScreen;
+class SplashWindow;
+class SyllableChartWindow;
+class TeamScreen;
+class QWidget;
+
+// The game itself: it owns the quiz tables, the state that outlives the windows (the
+// team scores among it) and every window, and decides what shows next when a window asks
+// to go somewhere. Each window is created when it is first shown and destroyed when it
+// closes. The game is over when its last window has closed.
+class GameApp : public QObject {
+    Q_OBJECT
+public:
+    explicit GameApp(Platform &platform, QObject *parent = nullptr);
+    // Closes whatever windows are still open.
+    ~GameApp() override;
+
+    // Shows the splash, which brings up the backdrop and the menu in time; then, once
+    // the splash is on the screen, runs the rest of the start-up.
+    void start(const std::function<void()> &once = {});
+
+    SplashWindow *splash() const;
+    BackdropWindow *backdrop() const;
+    MenuWindow *menu() const;
+    AboutBox *about() const;
+    SinglePlayerScreen *singlePlayer() const;
+    TeamScreen *teamScreen() const;
+    SyllableChartWindow *chart() const;
+
+    // Showing a window creates it (running its load) when it does not exist yet.
+    SplashWindow *showSplash();
+    BackdropWindow *showBackdrop();
+    MenuWindow *showMenu();
+    AboutBox *showAbout();
+    SinglePlayerScreen *showSinglePlayer();
+    TeamScreen *showTeamScreen();
+    // The syllable chart is loaded without ever being shown.
+    SyllableChartWindow *loadChart();
+    void unloadChart();
+
+    // The menu's Play: fills the quiz tables for the chosen mode, hides the menu and opens
+    // the chosen game screen. Each step that fails is reported and the next one runs.
+    void play();
+
+    QuizTables &tables() { return m_tables; }
+    SinglePlayerState &singlePlayerState() { return m_singlePlayerState; }
+    TeamState &teamState() { return m_teamState; }
+
+    // How many of the game's windows exist.
+    int openWindows() const { return m_open; }
+
+signals:
+    void allWindowsClosed();
+
+private:
+    void track(QWidget *window);
+    void leaveGame();
+    // The window in the slot, created (and its load run) when there is none.
+    template <class Window, class... Args>
+    Window *ensure(QPointer<Window> &slot, Args &...args);
+
+    Platform &m_platform;
+    QuizTables m_tables;
+    EntryDraw m_draw;
+    SoundPlayer m_sound;
+    GameContext m_context;
+    SinglePlayerState m_singlePlayerState;
+    TeamState m_teamState;
+
+    QPointer<SplashWindow> m_splash;
+    QPointer<BackdropWindow> m_backdrop;
+    QPointer<MenuWindow> m_menu;
+    QPointer<AboutBox> m_about;
+    QPointer<SinglePlayerScreen> m_singlePlayer;
+    QPointer<TeamScreen> m_team;
+    QPointer<SyllableChartWindow> m_chart;
+    int m_open = 0;
+};

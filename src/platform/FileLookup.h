@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// The game names its files the Windows way: backslash separators, any letter case
+// ("Sounds\Oh.Wav", "sounds\Goh.wav"). This finds such a file on any file system.
+class FileLookup {
+public:
+    // The local path of a game path: separators turned into '/', and each part that does
+    // not exist as written matched against the folder's entries ignoring letter case.
+    // Found paths are remembered, so a sound played again is not looked up again. A path
+    // that cannot be matched comes back with only its separators changed.
+    QString localPath(const QString &gamePath);
+
+    // True when an ordinary file exists at the path: not a folder, not a hidden file.
+    // False also when the look-up fails in any way.
+    bool fileExists(const QString &gamePath);
+
+private:
+    QHash<QString, QString> m_found;
+};

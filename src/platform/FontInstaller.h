@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class FileLookup;
+class Platform;
+
+// The two Hebrew display fonts ship as files in the program folder. They are copied into
+// the system's fonts folder so that the system knows them, and they are also loaded into
+// the program's own font list at start-up, so that the letters show right away on the
+// very first run, before the system has noticed the copies.
+namespace FontFiles {
+inline const QString ScriptFace = QStringLiteral("KsavYadd");
+inline const QString PrintFace = QStringLiteral("VilnaD");
+inline const QString ScriptFile = QStringLiteral("Ksavyadd.ttf");
+inline const QString PrintFile = QStringLiteral("Vilnad__.ttf");
+} // namespace FontFiles
+
+// Copies each font file that the fonts folder lacks, script letters first; a copy that
+// fails is skipped without a word and the next file is still tried.
+void copyMissingFonts(Platform &platform);
+
+// Copies both files again without looking, replacing what is there. The first copy that
+// fails ends it and its error goes to the caller; the second file is then not copied.
+void copyFonts(Platform &platform);
+
+// Copies one file whole, replacing the destination; raises the matching error (file not
+// found, path not found, permission denied, ...) when it cannot.
+void copyWholeFile(const QString &source, const QString &destination);
+
+// The two font files of the program folder in the program's own font list, for as long
+// as this object lives. Registers nothing with the system. Missing or damaged files are
+// skipped.
+class ProgramFonts {
+public:
+    ProgramFonts(const QString &programFolder, FileLookup &files);
+    ~ProgramFonts();
+    ProgramFonts(const ProgramFonts &) = delete;
+    ProgramFonts &operator=(const ProgramFonts &) = delete;
+
+    int loadedCount() const { return int(m_ids.size()); }
+
+private:
+    QList<int> m_ids;
+};

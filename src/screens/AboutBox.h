@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class Platform;
+class QLabel;
+
+// The About box: title, version, description, the maker's contact details and a notice.
+// There is one at a time; it lives on its own, even after the menu has closed.
+class AboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutBox(Platform &platform, QWidget *parent = nullptr);
+
+    // "Version 1.0.7"
+    static QString versionText();
+    static const QString Description;
+    static const QString DistributionNotice;
+
+private:
+    void load();
+
+    Platform &m_platform;
+    QLabel *m_description = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_version = nullptr;
+    QLabel *m_disclaimer = nullptr;
+};

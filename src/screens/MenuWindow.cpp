@@ -1,0 +1,144 @@
+#include "screens/MenuWindow.h"
+
+#include "content/QuizTables.h"
+#include "platform/ErrorReport.h"
+#include "platform/FontInstaller.h"
+#include "platform/Platform.h"
+#include "widgets/Controls.h"
+#include "widgets/FacePicture.h"
+#include "widgets/Twips.h"
+#include "widgets/UiFonts.h"
+#include "widgets/WindowPlacement.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+// Where the 23 smiling faces are scattered over the menu's background (left, top).
+constexpr std::array<QPoint, 23> FacePlaces = {{
+    {120, 0},    {240, 1200},  {1800, -240}, {1680, 2520}, {240, 2280},  {4080, 840},  {3360, 2400}, {5280, 2400},
+    {3480, 0},   {5400, 1320}, {4440, 1800}, {0, 3000},    {4440, 3000}, {5520, 3600}, {3960, 3960}, {5040, 4680},
+    {240, 4200}, {-120, 5160}, {1080, 5040}, {1920, 5640}, {3600, 5280}, {5400, 5520}, {4320, 5760},
+}};
+} // namespace
+
+MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_tables(tables), m_platform(platform)
+{
+    setObjectName(QStringLiteral("frmMenu"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Lumarek"));
+    setModal(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    QAction *about = menuBar->addAction(QStringLiteral("About..."));
+    about->setObjectName(QStringLiteral("AboutApp0"));
+    layout->setMenuBar(menuBar);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twSize({6030, 6180}));
+    layout->addWidget(client);
+
+    // The faces lie beneath the frames and buttons, so they are made first.
+    for (int i = 0; i < 23; ++i) {
+        auto *face = new FacePicture(FacePicture::Mood::Smiling, FacePicture::Look::Sunny, client);
+        face->setObjectName(QStringLiteral("imgSmile%1").arg(i));
+        face->setGeometry(twRect({FacePlaces[i].x(), FacePlaces[i].y(), 9360, 795}));
+        face->setFaceSize(QSize(tw(600), tw(720)));
+        face->setTakesNoInput(true);
+    }
+
+    const QFont buttonFont = uiFont(QStringLiteral("Arial"), 9.75, true);
+    const QFont optionFont = uiFont(QStringLiteral("Arial"), 12);
+    m_play = makeButton(client, "cmdPlay", QStringLiteral("&Play"), {4680, 120, 1215, 495}, buttonFont);
+    m_play->setDefault(true);
+    QPushButton *quit = makeButton(client, "cmdQuit", QStringLiteral("&Quit"), {4680, 840, 1215, 495}, buttonFont);
+    QGroupBox *players = makeFrame(client, "Frame1", QStringLiteral("Number of Players"), {480, 480, 3615, 2055});
+    m_singlePlayer =
+        makeOption(players, "optSinglePlayer", QStringLiteral("&1 Player"), {600, 480, 2295, 495}, optionFont);
+    QRadioButton *multiPlayers = makeOption(players, "optMultiPlayers", QStringLiteral("&2 or Team Players"),
+                                            {600, 1080, 2535, 495}, optionFont);
+    QGroupBox *letterOrSound =
+        makeFrame(client, "fraLetterOrSound", QStringLiteral("Letters or Sounds"), {480, 3360, 3615, 2055});
+    m_letters = makeOption(letterOrSound, "optLetters", QStringLiteral("&Letters"), {600, 480, 2295, 495}, optionFont);
+    QRadioButton *sounds =
+        makeOption(letterOrSound, "optSounds", QStringLiteral("&Sounds"), {600, 1200, 2415, 375}, optionFont);
+
+    setTabOrder(m_play, quit);
+    setTabOrder(quit, m_singlePlayer);
+    setTabOrder(m_singlePlayer, multiPlayers);
+    setTabOrder(multiPlayers, m_letters);
+    setTabOrder(m_letters, sounds);
+
+    connect(m_play, &QPushButton::clicked, this, &MenuWindow::onPlayClicked);
+    connect(quit, &QPushButton::clicked, this, &MenuWindow::onQuitClicked);
+    connect(about, &QAction::triggered, this, &MenuWindow::onAboutTriggered);
+    // Selecting an option, by a click or from code, runs its click step.
+    connect(m_letters, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            m_tables.quizMode = LettersMode;
+    });
+    connect(sounds, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            m_tables.quizMode = SoundsMode;
+    });
+
+    adjustSize();
+    setFixedSize(sizeHint());
+    load();
+    centreOnScreen(this);
+    m_play->setFocus();
+}
+
+void MenuWindow::load()
+{
+    const Steps steps = Steps::silent();
+    steps([&] { m_singlePlayer->setChecked(true); });
+    steps([&] { m_letters->setChecked(true); });
+    steps([&] { m_tables.quizMode = LettersMode; });
+    steps([&] { copyMissingFonts(m_platform); });
+}
+
+bool MenuWindow::singlePlayerChosen() const
+{
+    return m_singlePlayer->isChecked();
+}
+
+void MenuWindow::onPlayClicked()
+{
+    emit playRequested();
+}
+
+void MenuWindow::onQuitClicked()
+{
+    close();
+}
+
+void MenuWindow::onAboutTriggered()
+{
+    emit aboutRequested();
+}
+
+void MenuWindow::closeEvent(QCloseEvent *event)
+{
+    if (!notAnsweredNo(m_platform.msgBox(),
+                       {QStringLiteral("Are you sure you want to quit?"), QStringLiteral("Confirm Exit"),
+                        MsgButtons::YesNo, MsgIcon::None, MsgResult::Yes})) {
+        event->ignore();
+        return;
+    }
+    emit quitConfirmed();
+    event->accept();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class Platform;
+class QAction;
+class QPushButton;
+class QRadioButton;
+struct QuizTables;
+
+// The main menu: one player or two teams, Letters or Sounds, Play, Quit, and the About
+// box. Play hides the menu while a game is on; the game screen shows it again.
+class MenuWindow : public QDialog {
+    Q_OBJECT
+public:
+    MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent = nullptr);
+
+    // Read at the moment of Play: the player count is stored nowhere else.
+    bool singlePlayerChosen() const;
+
+public slots:
+    void onPlayClicked();
+    void onQuitClicked();
+    void onAboutTriggered();
+    // Esc does nothing on the menu: Quit is not a cancel button.
+    void reject() override {}
+
+signals:
+    void playRequested();
+    void aboutRequested();
+    // The player answered the quit question: the menu is closing, and the backdrop with it.
+    void quitConfirmed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void load();
+
+    QuizTables &m_tables;
+    Platform &m_platform;
+    QPushButton *m_play = nullptr;
+    QRadioButton *m_singlePlayer = nullptr;
+    QRadioButton *m_letters = nullptr;
+};

@@ -1,0 +1,153 @@
+#include "screens/SinglePlayerScreen.h"
+
+#include "platform/ErrorReport.h"
+#include "platform/Platform.h"
+#include "sound/SoundPlayer.h"
+#include "widgets/AnimatedPicture.h"
+#include "widgets/AnswerLabel.h"
+#include "widgets/Controls.h"
+#include "widgets/FacePicture.h"
+#include "widgets/UiFonts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+const GameScreenLayout Layout = [] {
+    GameScreenLayout l;
+    l.client = {10320, 6360};
+    l.smileyLine = {0, 3960, 10215, 615};
+    l.dancingSmiley = {8880, 360, 855, 855};
+    l.fontSizeFrame = {5520, 2280, 2655, 1575};
+    l.answerFontButton = {480, 960, 1815, 495};
+    l.letterFontButton = {480, 360, 1815, 495};
+    l.soundFrame = {8400, 1440, 1695, 1215};
+    l.soundOff = {360, 720, 1095, 375};
+    l.soundOn = {360, 360, 975, 255};
+    l.letterTypeFrame = {5520, 240, 2655, 1815};
+    l.script = {600, 1080, 1455, 495};
+    l.print = {600, 480, 1815, 375};
+    l.menuButton = {8400, 5640, 1695, 495};
+    l.countersFrame = {5520, 4800, 2655, 1335};
+    l.hebrewLetter = {2880, 240, 480, 1095};
+    l.answers = {QRect{360, 1200, 285, 465}, {360, 1800, 270, 465}, {360, 2400, 300, 465}, {360, 3000, 300, 465}};
+    l.whatLetter = {360, 240, 2415, 975};
+    l.faces = {1800, 4560, 1995, 1995};
+    return l;
+}();
+
+const QColor Blue = bgrColour(0xFF0000);
+const QColor Red = bgrColour(0x0000FF);
+} // namespace
+
+SinglePlayerScreen::SinglePlayerScreen(GameContext &context, SinglePlayerState &state)
+    : GameScreen(context, state.question, QStringLiteral("frmSinglePlayer"), QStringLiteral("Lumarek - Single Player")),
+      m_state(state)
+{
+    createSharedLabels(Layout);
+    createSharedControls(Layout);
+
+    m_nextQuestion = makeButton(this, "cmdNewQuestion", QStringLiteral("&Next Question"), {8400, 4920, 1695, 495},
+                                uiFont(QStringLiteral("Arial"), 12));
+    m_nextQuestion->setEnabled(false);
+    connect(m_nextQuestion, &QPushButton::clicked, this, &SinglePlayerScreen::onNextQuestionClicked);
+
+    const QFont arial = uiFont(QStringLiteral("Arial"), 12);
+    setTextColour(m_countersFrame, Blue);
+    m_winRate =
+        counterLabel("lblPercentCorrect", QStringLiteral("% Correct"), {120, 840, 2415, 375}, arial, Blue, true);
+    m_wrongCount = counterLabel("lblWrong", QStringLiteral("# Wrong"), {1680, 480, 615, 255}, arial, Blue, true);
+    m_rightCount = counterLabel("lblCorrect", QStringLiteral("# Correct"), {360, 480, 615, 255}, arial, Blue, true);
+    counterLabel("Label2", QStringLiteral("Incorrect:"), {1440, 240, 1095, 375}, arial, Blue, false);
+    counterLabel("Label1", QStringLiteral("Correct:"), {240, 240, 975, 375}, arial, Blue, false);
+
+    // Next Question first (while enabled), then Menu, then the letter type, font sizes
+    // and sound.
+    setTabOrderAfter(m_nextQuestion);
+
+    load();
+}
+
+void SinglePlayerScreen::startScreen()
+{
+    startNewQuestion();
+    m_state.tally = {0, 0};
+    m_rightCount->setText(QStringLiteral("0"));
+    m_wrongCount->setText(QStringLiteral("0"));
+    m_winRate->setText(QStringLiteral("Win Rate: 0%"));
+}
+
+void SinglePlayerScreen::resetForQuestion()
+{
+    setAnswersEnabled(true);
+    setAnswerColours(Qt::black);
+    m_smileyLine->hide();
+    m_dancingSmiley->hide();
+    m_correctFace->hide();
+    m_wrongFace->hide();
+    m_nextQuestion->setEnabled(false);
+}
+
+QColor SinglePlayerScreen::hoverColour() const
+{
+    return Red;
+}
+
+void SinglePlayerScreen::onAnswerClicked(int index)
+{
+    Platform &platform = m_context.platform;
+    const Steps steps = Steps::reporting(platform.msgBox());
+    Int16 chosen = 0;
+    steps([&] { m_answers[index]->setForeColor(Red); });
+    steps([&] { chosen = m_state.question.optionEntry.at(index); });
+    if (chosen == m_state.question.questionEntry) {
+        QString cheer;
+        steps([&] { cheer = programPath(m_context.sound.celebrationSound()); });
+        steps([&] {
+            if (soundOn())
+                m_context.sound.playFile(cheer);
+            else
+                platform.beeper().beep();
+        });
+        steps([&] {
+            m_smileyLine->show();
+            m_dancingSmiley->show();
+        });
+        steps([&] { showFeedback(true); });
+        steps([&] {
+            m_state.tally[0] = add16(m_state.tally[0], 1);
+            m_rightCount->setText(QString::number(m_state.tally[0]));
+        });
+        steps([&] { setAnswersEnabled(false); });
+        steps([&] {
+            m_nextQuestion->setEnabled(true);
+            m_nextQuestion->setFocus();
+        });
+    } else {
+        steps([&] { showFeedback(false); });
+        steps([&] {
+            m_state.tally[1] = add16(m_state.tally[1], 1);
+            m_wrongCount->setText(QString::number(m_state.tally[1]));
+        });
+        QString tryAgain;
+        steps([&] { tryAgain = programPath(FeedbackPaths::TryAgain); });
+        steps([&] {
+            if (soundOn())
+                m_context.sound.playFile(tryAgain);
+        });
+        steps([&] {
+            platform.msgBox().show({QStringLiteral("Incorrect.  Please Try Again."), QStringLiteral("Incorrect Answer"),
+                                    MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok});
+        });
+        steps([&] { m_answers[index]->setForeColor(Qt::black); });
+    }
+    steps([&] { m_winRate->setText(winRateText(m_state.tally[0], m_state.tally[1])); });
+}
+
+void SinglePlayerScreen::onNextQuestionClicked()
+{
+    // A question that cannot be built even on the second try is reported, and the
+    // player stays on the screen.
+    Steps::reporting(m_context.platform.msgBox())([&] { startNewQuestion(); });
+}

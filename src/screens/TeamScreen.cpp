@@ -1,0 +1,227 @@
+#include "screens/TeamScreen.h"
+
+#include "platform/ErrorReport.h"
+#include "platform/Platform.h"
+#include "sound/SoundPlayer.h"
+#include "widgets/AnimatedPicture.h"
+#include "widgets/AnswerLabel.h"
+#include "widgets/Controls.h"
+#include "widgets/FacePicture.h"
+#include "widgets/UiFonts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+const QColor Blue = bgrColour(0xFF0000);
+const QColor Red = bgrColour(0x0000FF);
+
+const GameScreenLayout Layout = [] {
+    GameScreenLayout l;
+    l.client = {9510, 5955};
+    l.fontSizeFrame = {4440, 2040, 2655, 1575};
+    l.letterFontButton = {480, 360, 1815, 495};
+    l.answerFontButton = {480, 960, 1815, 495};
+    l.letterTypeFrame = {4440, 120, 2655, 1695};
+    l.script = {480, 960, 1455, 495};
+    l.print = {480, 480, 1215, 375};
+    l.soundFrame = {7560, 1320, 1695, 1215};
+    l.soundOff = {360, 720, 1095, 375};
+    l.soundOn = {360, 360, 975, 255};
+    l.menuButton = {7560, 5280, 1695, 495};
+    l.countersFrame = {4200, 4560, 3135, 1215};
+    l.smileyLine = {0, 3720, 9975, 615};
+    l.dancingSmiley = {7920, 120, 855, 855};
+    l.answers = {QRect{360, 1200, 285, 465}, {360, 1800, 270, 465}, {360, 2400, 300, 465}, {360, 3000, 300, 465}};
+    l.hebrewLetter = {2760, 120, 480, 1095};
+    l.whatLetter = {360, 240, 2415, 855};
+    l.faces = {1080, 4200, 1995, 1995};
+    return l;
+}();
+
+// A score label read as a number, as the closing rule reads it.
+int scoreOf(const QLabel *label)
+{
+    bool ok = false;
+    const int value = label->text().trimmed().toInt(&ok);
+    if (!ok)
+        raiseError(GameError::TypeMismatch);
+    return value;
+}
+} // namespace
+
+TeamScreen::TeamScreen(GameContext &context, TeamState &state)
+    : GameScreen(context, state.question, QStringLiteral("frmMultiPlayer"), QStringLiteral("Lumarek - Multi Players")),
+      m_state(state)
+{
+    createSharedLabels(Layout);
+    setTextColour(m_whatLetter, Blue);
+    createSharedControls(Layout);
+
+    m_newGame = makeButton(this, "cmdNewGame", QStringLiteral("&New Game"), {7560, 4680, 1695, 495},
+                           uiFont(QStringLiteral("Arial"), 12));
+    m_newGame->setEnabled(false);
+    connect(m_newGame, &QPushButton::clicked, this, &TeamScreen::onNewGameClicked);
+
+    const QFont arialBold = uiFont(QStringLiteral("Arial"), 12, true);
+    setTextColour(m_countersFrame, Blue);
+    m_redScore = counterLabel("lblRedScore", QStringLiteral("0"), {2040, 720, 615, 255}, arialBold, Red, true);
+    m_blueScore = counterLabel("lblBlueScore", QStringLiteral("0"), {480, 720, 615, 255}, arialBold, Blue, true);
+    counterLabel("Label2", QStringLiteral("Red Team:"), {1680, 240, 1335, 375}, arialBold, Red, false);
+    counterLabel("Label1", QStringLiteral("Blue Team:"), {120, 240, 1335, 375}, arialBold, Blue, false);
+
+    setTabOrderAfter(m_newGame);
+
+    load();
+}
+
+void TeamScreen::startScreen()
+{
+    newGame();
+}
+
+QColor TeamScreen::hoverColour() const
+{
+    return Qt::black;
+}
+
+void TeamScreen::colourByTurn(Int16 blue)
+{
+    const QColor colour = blue ? Blue : Red;
+    setTextColour(m_whatLetter, colour);
+    setAnswerColours(colour);
+}
+
+void TeamScreen::newGame()
+{
+    m_blueScore->setText(QStringLiteral("0"));
+    m_redScore->setText(QStringLiteral("0"));
+    m_newGame->setEnabled(false);
+    m_state.blueTurn = FlagOn;
+    m_state.blueQuestion = FlagOff;
+    m_state.stealMode = FlagOff;
+    m_context.platform.msgBox().show(
+        {QStringLiteral("BLUE TEAM, you're up first.  If you're right, you get 2 points.  ")
+             + QStringLiteral("But if you're wrong, the RED TEAM has the chance to steal for 1 point.  ")
+             + QStringLiteral("Good Luck!"),
+         QStringLiteral("BLUE TEAM'S TURN"), MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
+    startNewQuestion();
+}
+
+void TeamScreen::onNewGameClicked()
+{
+    // A new game that fails on the way is reported; the players stay on the screen.
+    Steps::reporting(m_context.platform.msgBox())([&] { newGame(); });
+}
+
+void TeamScreen::resetForQuestion()
+{
+    setAnswersEnabled(true);
+    // The team to answer a new question is always its owner, and owners alternate.
+    m_state.blueQuestion = flagNot(m_state.blueQuestion);
+    m_state.blueTurn = m_state.blueQuestion;
+    colourByTurn(m_state.blueQuestion);
+    m_dancingSmiley->hide();
+    m_smileyLine->hide();
+    m_correctFace->hide();
+    m_wrongFace->hide();
+    m_newGame->setEnabled(false);
+}
+
+void TeamScreen::onAnswerClicked(int index)
+{
+    MsgBox &boxes = m_context.platform.msgBox();
+    const Steps steps = Steps::reporting(boxes);
+    TeamState &s = m_state;
+    Int16 chosen = 0;
+    steps([&] { m_answers[index]->setForeColor(Qt::black); });
+    steps([&] { chosen = s.question.optionEntry.at(index); });
+    if (chosen == s.question.questionEntry) {
+        QString cheer;
+        steps([&] {
+            cheer = programPath(m_context.sound.celebrationSound());
+            if (soundOn())
+                m_context.sound.playFile(cheer);
+        });
+        steps([&] { showFeedback(true); });
+        // A label reading "0" marks a team that has not scored in this game; its counter
+        // may still hold the points of an earlier game.
+        steps([&] {
+            if (m_blueScore->text() == QLatin1String("0"))
+                s.teamScore[BlueTeam] = 0;
+            if (m_redScore->text() == QLatin1String("0"))
+                s.teamScore[RedTeam] = 0;
+        });
+        const int team = s.blueTurn ? BlueTeam : RedTeam;
+        steps([&] {
+            const Int16 points = s.stealMode ? 1 : 2;
+            s.teamScore[team] = add16(s.teamScore[team], points);
+            boxes.show({teamName(team) + QStringLiteral(" scores ")
+                            + (points == 1 ? QStringLiteral("1 point!") : QStringLiteral("2 points!")),
+                        teamName(team) + QStringLiteral(" SCORES"), MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
+        });
+        steps([&] { (team == BlueTeam ? m_blueScore : m_redScore)->setText(QString::number(s.teamScore[team])); });
+        steps([&] {
+            s.blueTurn = flagNot(s.blueTurn);
+            s.stealMode = FlagOff;
+        });
+        steps([&] { setAnswersEnabled(false); });
+        steps([&] {
+            if (s.teamScore[RedTeam] < WinningScore && s.teamScore[BlueTeam] < WinningScore)
+                startNewQuestion();
+            else
+                winnerPrompt();
+        });
+    } else {
+        steps([&] {
+            if (soundOn())
+                m_context.sound.playFile(programPath(FeedbackPaths::Buzzer));
+        });
+        steps([&] { showFeedback(false); });
+        steps([&] {
+            // The team that missed hands the question to the other, who may steal it.
+            const QString other = s.blueTurn ? teamName(RedTeam) : teamName(BlueTeam);
+            boxes.show({QStringLiteral("Incorrect.  The ") + other + QStringLiteral(" gets a chance to steal."),
+                        QStringLiteral("Incorrect Answer"), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok});
+        });
+        steps([&] {
+            s.blueTurn = flagNot(s.blueTurn);
+            s.stealMode = FlagOn;
+        });
+        steps([&] { colourByTurn(s.blueTurn); });
+    }
+}
+
+void TeamScreen::winnerPrompt()
+{
+    MsgBox &boxes = m_context.platform.msgBox();
+    const QString winner = m_state.teamScore[RedTeam] >= WinningScore ? teamName(RedTeam) : teamName(BlueTeam);
+    const MsgResult again =
+        boxes.show({QStringLiteral("The ") + winner + QStringLiteral(" wins!") + QStringLiteral("\r\n")
+                        + QStringLiteral("Do you want to play again?"),
+                    QStringLiteral("WE HAVE A WINNER!"), MsgButtons::YesNo, MsgIcon::None, MsgResult::Yes});
+    if (again == MsgResult::Yes) {
+        newGame();
+        return;
+    }
+    boxes.show({QStringLiteral("GAME OVER"), QStringLiteral("THE END"), MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
+    m_newGame->setEnabled(true);
+}
+
+void TeamScreen::onBareScreenHovered()
+{
+    question().hoverFlag = FlagOff;
+    // After a won game the turn was flipped by the last right answer and no new question
+    // set it back: the colours then show the team that did not give the winning answer.
+    colourByTurn(m_state.blueTurn);
+}
+
+bool TeamScreen::askBeforeLeaving()
+{
+    try {
+        return scoreOf(m_blueScore) < WinningScore && scoreOf(m_redScore) < WinningScore;
+    } catch (const std::exception &) {
+        return false; // a failure never keeps the window open
+    }
+}
