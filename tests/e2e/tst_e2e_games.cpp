@@ -47,7 +47,9 @@ private:
 
 void TestEndToEnd::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    // X11, also through XWayland; on a Wayland desktop run as pure Wayland, Qt's own.
+    QCOMPARE(QGuiApplication::platformName(),
+             qgetenv("LUMAREK_WM") == "wayland" ? QStringLiteral("wayland") : QStringLiteral("xcb"));
     m_machine.emplace();
     QVERIFY(m_machine->fontsFolder.isValid());
     QCOMPARE(m_machine->fonts.loadedCount(), 2);
@@ -64,7 +66,12 @@ void TestEndToEnd::cleanupTestCase()
 void TestEndToEnd::shot(const QString &name)
 {
     QTest::qWait(300);
-    QApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("shots/%1.png").arg(name));
+    // Wayland lets no program read the screen; X11 does.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    const QString desktop = qEnvironmentVariable("LUMAREK_WM", QStringLiteral("openbox"));
+    const QString suffix = desktop == QLatin1String("openbox") ? QString() : QLatin1Char('-') + desktop;
+    QApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("shots/%1%2.png").arg(name, suffix));
 }
 
 void TestEndToEnd::typeKey(QWidget *w, char key)
