@@ -37,6 +37,13 @@ private slots:
 
 private:
     void shot(const QString &name);
+    // Weston's headless backend has no keyboard: there no window gets the keyboard back
+    // when a box closes.
+    static bool hasKeyboard()
+    {
+        const QByteArray desktop = qgetenv("LUMAREK_WM");
+        return desktop != "weston" && desktop != "wayland";
+    }
     void typeKey(QWidget *w, char key);
     // The real machine, but with the test's own fonts folder; the program's fonts loaded
     // as the program loads them; and the game.
@@ -116,7 +123,7 @@ void TestEndToEnd::singlePlayerGame()
         typeKey(menuButton, char('a' + wrongSlotOf(s)));
         ++wrong;
         QTRY_COMPARE(boxes.titles.size(), wrong);
-        QTRY_VERIFY(s->isActiveWindow()); // the box has gone and the game has the keyboard again
+        QTRY_VERIFY(s->isActiveWindow() || !hasKeyboard()); // the box has gone and the game has the keyboard again
         if (q == 0)
             shot(QStringLiteral("e2e-single-wrong"));
         typeKey(menuButton, char('a' + rightSlotOf(s)));
@@ -160,10 +167,10 @@ void TestEndToEnd::teamGameToASteal()
     QVERIFY(menuButton);
     typeKey(menuButton, char('a' + rightSlotOf(s))); // blue: +2
     QTRY_COMPARE(boxes.titles.size(), 2);
-    QTRY_VERIFY(s->isActiveWindow());
+    QTRY_VERIFY(s->isActiveWindow() || !hasKeyboard());
     typeKey(menuButton, char('a' + wrongSlotOf(s))); // red misses its own question
     QTRY_COMPARE(boxes.titles.size(), 3);
-    QTRY_VERIFY(s->isActiveWindow());
+    QTRY_VERIFY(s->isActiveWindow() || !hasKeyboard());
     shot(QStringLiteral("e2e-team-steal"));
     typeKey(menuButton, char('a' + rightSlotOf(s))); // blue steals for 1
     QTRY_COMPARE(boxes.titles.size(), 4);

@@ -402,6 +402,18 @@ void TestSinglePlayer::hover()
         QCOMPARE(answers[2]->foreColor(), QColor(Qt::black));
         QVERIFY(doubles().sound->played.isEmpty());
     }
+    if (sound) {
+        // Still on answer B while its name is being spoken: the sound is left to finish,
+        // and only once it has finished does a move start it again.
+        movePointerOver(answers[1]);
+        QCOMPARE(doubles().sound->played.size(), 2);
+        doubles().sound->finishPlaying();
+        movePointerOver(answers[1]);
+        QCOMPARE(doubles().sound->played.size(), 3);
+        // Back on C, another answer, it starts at once.
+        movePointerOver(answers[2]);
+        QCOMPARE(doubles().sound->played.size(), 4);
+    }
     // Crossing the bare screen turns all four black and disarms the hover.
     movePointerOver(s);
     QVERIFY(!s->question().hoverFlag);
