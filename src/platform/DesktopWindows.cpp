@@ -269,6 +269,8 @@ StackingWatch::StackingWatch(QObject *parent) : QObject(parent)
     m_connection = std::move(connection);
     m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_connection->xcb), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &StackingWatch::readEvents);
+    // Events read in while the atoms were looked up wait in the connection's queue.
+    readEvents();
 #endif
 }
 

@@ -408,7 +408,7 @@ void TestDesktop::messageBoxTitlesShowWhole()
             shortBoxes.append(QStringLiteral("%1: %2 < %3").arg(box->windowTitle()).arg(box->width()).arg(needed));
         QString name = box->windowTitle().toLower();
         name.replace(QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-"));
-        shot(QStringLiteral("box-") + name, box->frameGeometry().adjusted(-4, -4, 4, 4));
+        shot(QStringLiteral("box-") + name, box->frameGeometry().adjusted(-8, -48, 8, 8));
     };
     for (const QString &title : titles) {
         const MsgButtons buttons = title == QLatin1String("WE HAVE A WINNER!") ? MsgButtons::YesNo : MsgButtons::Ok;
