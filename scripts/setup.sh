@@ -11,6 +11,9 @@ packages=(
   qt6-qpa-plugins libqt6multimedia6 fonts-liberation fonts-urw-base35 fonts-dejavu-core
   # tests: a real X server, window tools, screenshots, a sound server with a null sink
   xvfb xauth x11-utils xdotool imagemagick openbox pulseaudio pulseaudio-utils
+  # tests on more desktops: a second window-manager family, and a Wayland compositor
+  # (weston, headless) with XWayland and Qt's Wayland platform plugin
+  metacity weston xwayland qt6-wayland
   # asset checks and generators
   python3 python3-fonttools python3-numpy python3-pil espeak-ng sox culmus culmus-fancy librsvg2-bin
   # the code's own checks: formatting and static analysis

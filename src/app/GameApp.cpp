@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "platform/DesktopWindows.h"
 #include "platform/ErrorReport.h"
 #include "platform/Platform.h"
 #include "screens/AboutBox.h"
@@ -21,6 +22,9 @@ constexpr int StartUpDelayMs = 100;
 template <class Window>
 Window *bringToFront(Window *window)
 {
+    // A window the window manager minimised comes back too.
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
@@ -132,11 +136,17 @@ MenuWindow *GameApp::showMenu()
     const bool created = !m_menu;
     MenuWindow *menu = ensure(m_menu, m_tables, m_platform);
     if (created) {
+        if (m_backdrop)
+            DesktopWindows::keepInFrontOf(menu, m_backdrop);
         connect(menu, &MenuWindow::playRequested, this, &GameApp::play);
         connect(menu, &MenuWindow::aboutRequested, this, &GameApp::showAbout);
         connect(menu, &MenuWindow::quitConfirmed, this, [this] {
             if (m_backdrop)
-                m_backdrop->close();
+                m_backdrop->closeForGood();
+            // An About box still open keeps the game running: it must be where the
+            // player can see it and close it.
+            if (m_about)
+                bringToFront(m_about.data());
         });
     }
     return bringToFront(menu);
@@ -144,7 +154,11 @@ MenuWindow *GameApp::showMenu()
 
 AboutBox *GameApp::showAbout()
 {
-    return bringToFront(ensure(m_about, m_platform));
+    const bool created = !m_about;
+    AboutBox *about = ensure(m_about, m_platform);
+    if (created && m_backdrop)
+        DesktopWindows::keepInFrontOf(about, m_backdrop);
+    return bringToFront(about);
 }
 
 SinglePlayerScreen *GameApp::showSinglePlayer()

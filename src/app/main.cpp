@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "platform/DesktopWindows.h"
 #include "platform/FontInstaller.h"
 #include "platform/Platform.h"
 #include "platform/Version.h"
@@ -13,8 +14,12 @@
 
 int main(int argc, char *argv[])
 {
+    DesktopWindows::preferX11OnWayland();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumarek"));
+    // The desktop matches the windows to the launcher: on Wayland by this name, on X11 by
+    // the windows' class, "Lumarek" (the launcher's StartupWMClass).
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.brightwick.Lumarek"));
     QApplication::setApplicationVersion(QString::fromLatin1(Version::Text));
     // The game decides itself when it ends: when its last window has closed, hidden
     // windows (the menu during a game) included.

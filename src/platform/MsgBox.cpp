@@ -1,8 +1,27 @@
 #include "platform/MsgBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+
+namespace {
+// Room the window manager's frame takes beside the title: its buttons and margins.
+constexpr int TitleBarRoom = 140;
+// Window managers draw titles in a bold font, often larger than the text's.
+constexpr qreal TitlePointSize = 11;
+} // namespace
+
+int QtMsgBox::widthForTitle(const QString &title, const QFont &font)
+{
+    QFont titleFont = font;
+    titleFont.setBold(true);
+    if (titleFont.pointSizeF() < TitlePointSize)
+        titleFont.setPointSizeF(TitlePointSize);
+    return QFontMetrics(titleFont).horizontalAdvance(title) + TitleBarRoom;
+}
 
 MsgResult QtMsgBox::show(const MsgRequest &request)
 {
@@ -19,12 +38,20 @@ MsgResult QtMsgBox::show(const MsgRequest &request)
     if (request.buttons == MsgButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
-        box.exec();
-        return MsgResult::Ok;
+    } else {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(request.defaultButton == MsgResult::No ? QMessageBox::No : QMessageBox::Yes);
     }
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(request.defaultButton == MsgResult::No ? QMessageBox::No : QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+    // A message box sizes itself to its text, and the frame cuts a longer title: make
+    // room for the whole title.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(widthForTitle(request.title, box.font()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    const int answer = box.exec();
+    if (request.buttons == MsgButtons::Ok)
+        return MsgResult::Ok;
+    return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
 }
 
 bool notAnsweredNo(MsgBox &boxes, const MsgRequest &question)

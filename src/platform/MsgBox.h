@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 // The message boxes the game shows: a text, a title, OK or Yes/No buttons and an icon.
@@ -29,6 +30,8 @@ public:
 class QtMsgBox : public MsgBox {
 public:
     MsgResult show(const MsgRequest &request) override;
+    // The width a box needs for the window manager to show its whole title.
+    static int widthForTitle(const QString &title, const QFont &font);
 };
 
 // Asks a Yes/No question; true unless the player answered No. A box that cannot be shown

@@ -73,6 +73,11 @@ void LazySoundOutput::play(const QString &localPath)
         m_output->play(localPath);
 }
 
+bool LazySoundOutput::isPlaying() const
+{
+    return m_output && m_output->isPlaying();
+}
+
 void QtBeeper::beep()
 {
     QApplication::beep();

@@ -34,6 +34,7 @@ public:
     explicit LazySoundOutput(QString moduleFolder = QString());
     ~LazySoundOutput() override;
     void play(const QString &localPath) override;
+    bool isPlaying() const override;
     void prepare() override;
     bool isLoaded() const { return m_output != nullptr; }
 

@@ -30,6 +30,9 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
     virtual void play(const QString &localPath) = 0;
+    // True while a sound started by play() is still sounding. Cheap, and called from the
+    // user-interface thread.
+    virtual bool isPlaying() const = 0;
     // Gets ready to play without delay; playing does this itself when needed.
     virtual void prepare() {}
 };

@@ -1,15 +1,14 @@
 #include "quiz/GameState.h"
 
-#include <cmath>
-
 QString winRateText(Int16 right, Int16 wrong)
 {
     const Int16 judged = add16(right, wrong);
     if (judged == 0)
         raiseError(GameError::DivisionByZero);
-    const double percent = static_cast<double>(right) / judged * 100.0;
-    const double rounded = std::floor(percent + 0.5); // never negative: halves go up
-    return QStringLiteral("Win Rate: %1%").arg(static_cast<int>(rounded));
+    // In whole numbers, so that an exact half (23 of 40 is 57.5%) always goes up: in
+    // floating point 23 / 40 * 100 comes out just below 57.5.
+    const int percent = (200 * int(right) + int(judged)) / (2 * int(judged));
+    return QStringLiteral("Win Rate: %1%").arg(percent);
 }
 
 QString teamName(int team)

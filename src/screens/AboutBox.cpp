@@ -1,5 +1,6 @@
 #include "screens/AboutBox.h"
 
+#include "platform/DesktopWindows.h"
 #include "platform/Maker.h"
 #include "platform/SystemInfo.h"
 #include "platform/Version.h"
@@ -53,6 +54,9 @@ AboutBox::AboutBox(Platform &platform, QWidget *parent)
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
+    // A close box only; kept out of the taskbar, so never left minimised.
+    DesktopWindows::offerOnly(this, DesktopWindows::CloseBox);
+    DesktopWindows::neverStayMinimised(this);
     setFixedSize(twSize({5730, 5730}));
     // The window's own font, for its buttons and its notice.
     setFont(uiFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -92,7 +96,8 @@ AboutBox::AboutBox(Platform &platform, QWidget *parent)
 
     load();
     ok->setFocus();
-    move(tw(2340), tw(1935));
+    // The client area's top-left corner, not the frame's, stands at this place.
+    setGeometry(QRect(QPoint(tw(2340), tw(1935)), size()));
 }
 
 void AboutBox::load()

@@ -263,7 +263,12 @@ void GameScreen::onAnswerHovered(int index)
     QuestionState &q = m_question;
     if ((q.hoverFlag & flagOf(soundOn())) != 0) {
         m_answers[index]->setForeColor(hoverColour());
-        m_context.sound.playEntry(q.optionEntry[index]);
+        // Every move over the answer would start its sound again: while the pointer stays
+        // on the answer whose name is still being spoken, let it finish.
+        const Int16 entry = q.optionEntry[index];
+        if (index != m_soundingAnswer || !m_context.sound.isPlayingEntry(entry))
+            m_context.sound.playEntry(entry);
+        m_soundingAnswer = index;
     }
     q.hoverFlag = FlagOn;
 }
@@ -276,6 +281,7 @@ void GameScreen::onBareScreenHovered()
 
 void GameScreen::mouseMoveEvent(QMouseEvent *event)
 {
+    m_soundingAnswer = NoAnswer;
     onBareScreenHovered();
     event->accept();
 }

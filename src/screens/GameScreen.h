@@ -122,4 +122,8 @@ private:
     void buildQuestion();
 
     QuestionState &m_question;
+    // The answer the pointer is on whose sound was started by hovering, until the
+    // pointer crosses the bare screen.
+    static constexpr int NoAnswer = -1;
+    int m_soundingAnswer = NoAnswer;
 };

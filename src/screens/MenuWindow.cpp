@@ -1,6 +1,7 @@
 #include "screens/MenuWindow.h"
 
 #include "content/QuizTables.h"
+#include "platform/DesktopWindows.h"
 #include "platform/ErrorReport.h"
 #include "platform/FontInstaller.h"
 #include "platform/Platform.h"
@@ -36,6 +37,9 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Lumarek"));
     setModal(false);
+    // A close box only; kept out of the taskbar, so never left minimised.
+    DesktopWindows::offerOnly(this, DesktopWindows::CloseBox);
+    DesktopWindows::neverStayMinimised(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

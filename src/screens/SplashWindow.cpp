@@ -1,5 +1,6 @@
 #include "screens/SplashWindow.h"
 
+#include "platform/DesktopWindows.h"
 #include "widgets/FacePicture.h"
 #include "widgets/Pictures.h"
 #include "widgets/Twips.h"
@@ -40,6 +41,10 @@ SplashWindow::SplashWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Cus
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Brightwick"));
     setFixedSize(twSize({7095, 7035}));
+    // A title bar but no control box; and, kept out of the taskbar, nowhere to be
+    // minimised to.
+    DesktopWindows::offerOnly(this, DesktopWindows::NoControls);
+    DesktopWindows::neverStayMinimised(this);
 
     m_finishTimer = periodicTimer(this, "Timer3", 4300);
     m_titleTimer = periodicTimer(this, "Timer2", 3500);

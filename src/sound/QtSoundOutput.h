@@ -21,8 +21,8 @@ public:
     ~QtSoundOutput() override;
     void play(const QString &localPath) override;
 
+    bool isPlaying() const override;
     // What is playing now, for tests and measurements.
-    bool isPlaying() const;
     QString currentFile() const;
     QSoundEffect *currentEffect() const { return m_current; }
 

@@ -13,6 +13,7 @@ SoundPlayer::SoundPlayer(SoundOutput &output, Random &random, FileLookup &files,
 
 void SoundPlayer::playFile(const QString &path)
 {
+    m_lastEntry = NoEntry;
     const QString local = m_files.localPath(path);
     // A folder (such as the program folder and a bare backslash) is no sound file.
     if (local.isEmpty() || QFileInfo(local).isDir()) {
@@ -25,6 +26,12 @@ void SoundPlayer::playFile(const QString &path)
 void SoundPlayer::playEntry(Int16 entry)
 {
     playFile(m_programFolder + QLatin1Char('\\') + m_tables.entrySound.at(entry));
+    m_lastEntry = entry;
+}
+
+bool SoundPlayer::isPlayingEntry(Int16 entry) const
+{
+    return m_lastEntry == entry && m_output.isPlaying();
 }
 
 QString SoundPlayer::celebrationSound()

@@ -23,6 +23,8 @@ public:
     // Plays the recording of a quiz entry: program folder, a backslash, then the entry's
     // sound path. An entry without a sound (the silent syllables) plays nothing.
     void playEntry(Int16 entry);
+    // True while the recording of this entry, the last sound asked for, still plays.
+    bool isPlayingEntry(Int16 entry) const;
 
     // One of the four cheers, at random, as a path to put after the program folder:
     // "\Sounds\Applause.wav" half as often as each of the other three.
@@ -36,6 +38,8 @@ private:
     FileLookup &m_files;
     const QuizTables &m_tables;
     QString m_programFolder;
+    static constexpr int NoEntry = -1;
+    int m_lastEntry = NoEntry;
 };
 
 // The fixed paths of the other feedback sounds and of the two animations.

@@ -32,7 +32,9 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 {
     auto *button = place(new QPushButton(caption, parent), name, twips);
     button->setFont(font);
-    button->setAutoDefault(false);
+    // Enter presses the button that has the focus, as Space does; where no button has
+    // it, a window's default button takes Enter (the game screens have none).
+    button->setAutoDefault(true);
     return button;
 }
 

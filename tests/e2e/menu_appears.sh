@@ -27,6 +27,12 @@ fi
     if xdotool search --onlyvisible --name '^Brightwick$' >/dev/null 2>&1; then
         echo "splash still shown"; exit 1
     fi
+    # The desktop matches the windows to the launcher by their class.
+    launcher=$(dirname "$0")/../../packaging/com.example.brightwick.Lumarek.desktop
+    wmclass=$(sed -n 's/^StartupWMClass=//p' "$launcher")
+    for w in $(xdotool search --onlyvisible --name '^Lumarek$'); do
+        xprop -id "$w" WM_CLASS | grep -q ", \"$wmclass\"\$" || { echo "window class is not $wmclass"; exit 1; }
+    done
     sleep 0.5
     import -window root "$shots/menu.png" || true
     kill -0 $pid || { echo "the game ended by itself"; exit 1; }

@@ -37,6 +37,13 @@ private slots:
 
 private:
     void shot(const QString &name);
+    // Weston's headless backend has no keyboard: there no window gets the keyboard back
+    // when a box closes.
+    static bool hasKeyboard()
+    {
+        const QByteArray desktop = qgetenv("LUMAREK_WM");
+        return desktop != "weston" && desktop != "wayland";
+    }
     void typeKey(QWidget *w, char key);
     // The real machine, but with the test's own fonts folder; the program's fonts loaded
     // as the program loads them; and the game.
@@ -47,7 +54,9 @@ private:
 
 void TestEndToEnd::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    // X11, also through XWayland; on a Wayland desktop run as pure Wayland, Qt's own.
+    QCOMPARE(QGuiApplication::platformName(),
+             qgetenv("LUMAREK_WM") == "wayland" ? QStringLiteral("wayland") : QStringLiteral("xcb"));
     m_machine.emplace();
     QVERIFY(m_machine->fontsFolder.isValid());
     QCOMPARE(m_machine->fonts.loadedCount(), 2);
@@ -64,7 +73,12 @@ void TestEndToEnd::cleanupTestCase()
 void TestEndToEnd::shot(const QString &name)
 {
     QTest::qWait(300);
-    QApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("shots/%1.png").arg(name));
+    // Wayland lets no program read the screen; X11 does.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    const QString desktop = qEnvironmentVariable("LUMAREK_WM", QStringLiteral("openbox"));
+    const QString suffix = desktop == QLatin1String("openbox") ? QString() : QLatin1Char('-') + desktop;
+    QApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("shots/%1%2.png").arg(name, suffix));
 }
 
 void TestEndToEnd::typeKey(QWidget *w, char key)
@@ -109,7 +123,7 @@ void TestEndToEnd::singlePlayerGame()
         typeKey(menuButton, char('a' + wrongSlotOf(s)));
         ++wrong;
         QTRY_COMPARE(boxes.titles.size(), wrong);
-        QTRY_VERIFY(s->isActiveWindow()); // the box has gone and the game has the keyboard again
+        QTRY_VERIFY(s->isActiveWindow() || !hasKeyboard()); // the box has gone and the game has the keyboard again
         if (q == 0)
             shot(QStringLiteral("e2e-single-wrong"));
         typeKey(menuButton, char('a' + rightSlotOf(s)));
@@ -153,10 +167,10 @@ void TestEndToEnd::teamGameToASteal()
     QVERIFY(menuButton);
     typeKey(menuButton, char('a' + rightSlotOf(s))); // blue: +2
     QTRY_COMPARE(boxes.titles.size(), 2);
-    QTRY_VERIFY(s->isActiveWindow());
+    QTRY_VERIFY(s->isActiveWindow() || !hasKeyboard());
     typeKey(menuButton, char('a' + wrongSlotOf(s))); // red misses its own question
     QTRY_COMPARE(boxes.titles.size(), 3);
-    QTRY_VERIFY(s->isActiveWindow());
+    QTRY_VERIFY(s->isActiveWindow() || !hasKeyboard());
     shot(QStringLiteral("e2e-team-steal"));
     typeKey(menuButton, char('a' + rightSlotOf(s))); // blue steals for 1
     QTRY_COMPARE(boxes.titles.size(), 4);

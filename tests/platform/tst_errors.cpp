@@ -1,5 +1,6 @@
 #include "TestPlatform.h"
 
+#include "platform/DesktopWindows.h"
 #include "platform/ErrorReport.h"
 #include "platform/FileLookup.h"
 
@@ -16,6 +17,8 @@ private slots:
     void stepsResumeWithTheNextStep();
     void filesIgnoreLetterCase();
     void fileExistsOnlyForOrdinaryFiles();
+    void platformOnWaylandDesktops_data();
+    void platformOnWaylandDesktops();
 };
 
 void TestErrors::reportTexts_data()
@@ -115,4 +118,33 @@ void TestErrors::fileExistsOnlyForOrdinaryFiles()
 }
 
 QTEST_GUILESS_MAIN(TestErrors)
+void TestErrors::platformOnWaylandDesktops_data()
+{
+    QTest::addColumn<QByteArray>("qpa");
+    QTest::addColumn<QByteArray>("session");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("x11");
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::newRow("X11 desktop: Qt's choice")
+        << QByteArray() << QByteArray("x11") << QByteArray() << QByteArray(":0") << QByteArray();
+    QTest::newRow("Wayland with XWayland: X11")
+        << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":1") << QByteArray("xcb");
+    QTest::newRow("Wayland session, default socket, XWayland: X11")
+        << QByteArray() << QByteArray("wayland") << QByteArray() << QByteArray(":1") << QByteArray("xcb");
+    QTest::newRow("pure Wayland: Qt's choice")
+        << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray() << QByteArray();
+    QTest::newRow("the user's choice is kept") << QByteArray("wayland") << QByteArray("wayland")
+                                               << QByteArray("wayland-0") << QByteArray(":1") << QByteArray("wayland");
+}
+
+void TestErrors::platformOnWaylandDesktops()
+{
+    QFETCH(QByteArray, qpa);
+    QFETCH(QByteArray, session);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, x11);
+    QFETCH(QByteArray, chosen);
+    QCOMPARE(DesktopWindows::platformToPrefer({qpa, session, wayland, x11}), chosen);
+}
+
 #include "tst_errors.moc"

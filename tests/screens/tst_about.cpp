@@ -50,6 +50,7 @@ private slots:
     void oneBoxAtATimeAndItOutlivesTheMenu();
     void escapeAndEnterClose_data();
     void escapeAndEnterClose();
+    void enterOnSystemInfoRunsIt();
     void getKeyValue_data();
     void getKeyValue();
     void startSysInfo_data();
@@ -122,6 +123,22 @@ void TestAbout::escapeAndEnterClose()
     QTest::keyClick(about, Qt::Key(key));
     QTRY_VERIFY(!game.app.about());
     QVERIFY(game.doubles.launcher->attempted.isEmpty());
+}
+
+void TestAbout::enterOnSystemInfoRunsIt()
+{
+    TestGame game;
+    AboutBox *about = game.app.showAbout();
+    QApplication::setActiveWindow(about);
+    auto *sysInfo = child<QPushButton>(about, "cmdSysInfo");
+    sysInfo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sysInfo, Qt::Key_Return);
+    QCOMPARE(game.doubles.msg->titles(), QStringList{QStringLiteral("Lumarek")});
+    QVERIFY(game.app.about());
+    // Back on OK, Enter closes the box.
+    child<QPushButton>(about, "cmdOK")->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!game.app.about());
 }
 
 void TestAbout::getKeyValue_data()

@@ -66,6 +66,8 @@ private slots:
     void quitAndCloseBox_data();
     void quitAndCloseBox();
     void escapeDoesNothing();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void aboutIsOneBoxAtATime();
 
 private:
@@ -356,6 +358,32 @@ void TestMenu::escapeDoesNothing()
     QTest::keyClick(menu, Qt::Key_Escape);
     QVERIFY(menu->isVisible());
     QVERIFY(game.doubles.msg->shown.isEmpty());
+}
+
+void TestMenu::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("Play") << "cmdPlay" << true;
+    QTest::newRow("Quit asks to quit") << "cmdQuit" << false;
+    QTest::newRow("an option: the default button, Play") << "optMultiPlayers" << true;
+}
+
+void TestMenu::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, focused);
+    QFETCH(bool, plays);
+    TestGame game;
+    MenuWindow *menu = openMenu(game.app);
+    QApplication::setActiveWindow(menu);
+    QWidget *control = menu->findChild<QWidget *>(focused);
+    QVERIFY(control);
+    control->setFocus(Qt::TabFocusReason);
+    game.doubles.msg->answer(MsgResult::No);
+    QTest::keyClick(control, Qt::Key_Return);
+    QCOMPARE(game.app.singlePlayer() != nullptr || game.app.teamScreen() != nullptr, plays);
+    QCOMPARE(game.doubles.msg->titles(), plays ? QStringList() : QStringList{QStringLiteral("Confirm Exit")});
+    QCOMPARE(menu->isVisible(), !plays);
 }
 
 void TestMenu::aboutIsOneBoxAtATime()

@@ -59,6 +59,7 @@ private slots:
     void winRate();
     void twoWrongTriesThenRight();
     void countsOverflow();
+    void nextQuestionStartsAfresh_data();
     void nextQuestionStartsAfresh();
     void hover_data();
     void hover();
@@ -272,6 +273,14 @@ void TestSinglePlayer::winRate_data()
     QTest::newRow("one right, two wrong") << 1 << 2 << "Win Rate: 33%";
     QTest::newRow("none right") << 0 << 5 << "Win Rate: 0%";
     QTest::newRow("62.5 rounds up") << 5 << 3 << "Win Rate: 63%";
+    // Exact halves that floating point puts just below the half.
+    QTest::newRow("57.5 of 23/40 rounds up") << 23 << 17 << "Win Rate: 58%";
+    QTest::newRow("57.5 of 46/80 rounds up") << 46 << 34 << "Win Rate: 58%";
+    QTest::newRow("57.5 of 69/120 rounds up") << 69 << 51 << "Win Rate: 58%";
+    QTest::newRow("14.5 of 29/200 rounds up") << 29 << 171 << "Win Rate: 15%";
+    QTest::newRow("28.5 of 57/200 rounds up") << 57 << 143 << "Win Rate: 29%";
+    QTest::newRow("just below a half") << 1 << 2999 << "Win Rate: 0%";
+    QTest::newRow("largest counts") << 16383 << 16384 << "Win Rate: 50%";
 }
 
 void TestSinglePlayer::winRate()
@@ -327,14 +336,24 @@ void TestSinglePlayer::countsOverflow()
     QCOMPARE(winRate->text(), QStringLiteral("Win Rate: 100%"));
 }
 
+void TestSinglePlayer::nextQuestionStartsAfresh_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
 void TestSinglePlayer::nextQuestionStartsAfresh()
 {
+    QFETCH(int, key);
     SinglePlayerScreen *s = open();
     QVERIFY(s);
     const auto answers = answersOf(s);
     auto *next = child<QPushButton>(s, "cmdNewQuestion");
     QTest::mouseClick(answers[rightSlotOf(s)], Qt::LeftButton);
-    QTest::keyClick(next, Qt::Key_Space); // Enter or Space on the focused button
+    QCOMPARE(s->focusWidget(), static_cast<QWidget *>(next));
+    QTest::keyClick(next, Qt::Key(key)); // on the focused button
     for (AnswerLabel *a : answers) {
         QVERIFY(a->isEnabled());
         QCOMPARE(a->foreColor(), QColor(Qt::black));
@@ -382,6 +401,18 @@ void TestSinglePlayer::hover()
     } else {
         QCOMPARE(answers[2]->foreColor(), QColor(Qt::black));
         QVERIFY(doubles().sound->played.isEmpty());
+    }
+    if (sound) {
+        // Still on answer B while its name is being spoken: the sound is left to finish,
+        // and only once it has finished does a move start it again.
+        movePointerOver(answers[1]);
+        QCOMPARE(doubles().sound->played.size(), 2);
+        doubles().sound->finishPlaying();
+        movePointerOver(answers[1]);
+        QCOMPARE(doubles().sound->played.size(), 3);
+        // Back on C, another answer, it starts at once.
+        movePointerOver(answers[2]);
+        QCOMPARE(doubles().sound->played.size(), 4);
     }
     // Crossing the bare screen turns all four black and disarms the hover.
     movePointerOver(s);

@@ -55,10 +55,19 @@ private:
     std::unique_ptr<Random> m_fallback;
 };
 
+// Records what is played. A sound goes on sounding until the test ends it (or another
+// request replaces it); a request for no file stops the sound and plays nothing.
 class RecordingSound : public SoundOutput {
 public:
-    void play(const QString &localPath) override { played.append(localPath); }
+    void play(const QString &localPath) override
+    {
+        played.append(localPath);
+        sounding = !localPath.isEmpty();
+    }
+    bool isPlaying() const override { return sounding; }
+    void finishPlaying() { sounding = false; }
     QStringList played;
+    bool sounding = false;
 };
 
 class CountingBeeper : public Beeper {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+
+// What a test asks of the X server and its window manager directly, as a desktop would:
+// the hints on a window, the real position of its client area, the input focus, and the
+// requests a taskbar or a frame's buttons send. Only on the X11 platform.
+namespace X11Desktop {
+
+// The Motif hints a window carries: flags, functions, decorations (empty when none).
+QList<std::uint32_t> motifHints(const QWidget *window);
+// Bits of the Motif hints' functions.
+enum : std::uint32_t { FuncResize = 2, FuncMove = 4, FuncMinimize = 8, FuncMaximize = 16, FuncClose = 32 };
+
+// The top-left corner of the window's client area on the screen, as the X server has it.
+QPoint clientOrigin(const QWidget *window);
+// True when the window is mapped and shows (not minimised, not hidden).
+bool isViewable(const QWidget *window);
+// True when the X input focus is on the window or inside it.
+bool hasInputFocus(const QWidget *window);
+
+// What a frame's close box and maximise button and a taskbar's minimise send.
+void requestClose(const QWidget *window);
+void requestUnmaximise(const QWidget *window);
+void requestMinimise(const QWidget *window);
+
+// Runs xdotool with these arguments (real pointer and keys through the X server) and
+// waits for it; true when it succeeded.
+bool xdotool(const QStringList &arguments);
+
+} // namespace X11Desktop
