@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "platform/FontInstaller.h"
 #include "platform/Platform.h"
@@ -13,9 +14,15 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumarek"));
     QApplication::setApplicationVersion(QString::fromLatin1(Version::Text));
+    // --help and --version need no display: they are answered before any window system.
+    if (CommandLine::asksForText(argc, argv)) {
+        const QCoreApplication textOnly(argc, argv);
+        CommandLine::process(textOnly);
+    }
+    QApplication app(argc, argv);
+    CommandLine::process(app);
     // The game decides itself when it ends: when its last window has closed, hidden
     // windows (the menu during a game) included.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -28,7 +35,7 @@ int main(int argc, char *argv[])
     // 4.3 seconds later, needs them.
     game.start([&] {
         QApplication::setWindowIcon(programIcon());
-        fonts.emplace(platform.programFolder(), platform.files());
+        fonts.emplace(platform.dataFolder(), platform.files());
         // Load the sound libraries while the splash is showing, so the first sound of a
         // game starts at once.
         QTimer::singleShot(0, &game, [&platform] { platform.sound().prepare(); });
