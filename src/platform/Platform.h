@@ -10,7 +10,7 @@
 
 // What the game asks of the machine it runs on, in one place: message boxes, the clock and
 // the random generator, sound, the beep, the font picker, the registry, starting other
-// programs, and the folders it reads and writes. The program builds one from the real
+// programs, the fonts the system holds, and the folders it reads and writes. The program builds one from the real
 // implementations; tests build one from doubles. Every part must be given.
 class Platform {
 public:

@@ -78,10 +78,17 @@ warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -
            "$root/usr/share/man/man6/lumarek.6.gz" 2>&1 >/dev/null || true)
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
 
-# The unpacked package runs as it is, from any folder: the game finds its files from
-# where the program is, and answers --version without a display.
+# The unpacked package runs as it is, from any folder: it answers --version without a
+# display, finds its files from where the program is and shows its menu; its fonts are not
+# the system's there, so it copies them into the user's fonts folder, as a game run from
+# the build folder does.
 [ "$(env -u DISPLAY QT_QPA_PLATFORM=xcb "$root/usr/bin/lumarek" --version)" = "Lumarek $(dpkg-deb -f "$deb" Version | cut -d- -f1)" ] \
     || fail "the unpacked game does not print its version"
+XDG_DATA_HOME="$work/data" LUMAREK_SHOTS="$work" "$source/tests/e2e/menu_appears.sh" "$root/usr/bin/lumarek"
+for font in Vilnad__.ttf Ksavyadd.ttf; do
+    cmp -s "$work/data/fonts/$font" "$root/usr/share/fonts/truetype/lumarek/$font" \
+        || fail "the unpacked game did not copy $font into the user's fonts folder"
+done
 
 # Installed, played and purged: in a scratch root when possible.
 session="$source/tests/packaging/installed_game.sh"
