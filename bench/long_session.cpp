@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
     parts.msgBox = std::make_shared<SilentBoxes>();
     parts.fontsFolder = fonts.path();
     Platform platform(std::move(parts));
-    ProgramFonts programFonts(platform.programFolder(), platform.files());
+    ProgramFonts programFonts(platform.dataFolder(), platform.files());
     auto game = std::make_unique<GameApp>(platform);
     game->showBackdrop();
     MenuWindow *menu = game->showMenu();

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev libx11-dev libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-multimedia-dev libgl-dev libx11-dev libfontconfig-dev libgtest-dev libbenchmark-dev
   # running: Qt's X11 platform plugin, sound, and free look-alikes of the window fonts
   qt6-qpa-plugins libqt6multimedia6 fonts-liberation fonts-urw-base35 fonts-dejavu-core
   # tests: a real X server, window tools, screenshots, a sound server with a null sink
@@ -18,8 +18,9 @@ packages=(
   python3 python3-fonttools python3-numpy python3-pil espeak-ng sox culmus culmus-fancy librsvg2-bin
   # the code's own checks: formatting and static analysis
   clang-format clang-tidy git
-  # packaging and desktop checks
-  desktop-file-utils appstream dpkg-dev file
+  # packaging and desktop checks: the package's policy check, its manual page, and the
+  # tools that install it into a scratch root as a fresh user
+  desktop-file-utils appstream dpkg-dev file lintian man-db gzip util-linux passwd
 )
 
 missing=()

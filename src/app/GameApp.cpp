@@ -34,7 +34,7 @@ Window *bringToFront(Window *window)
 
 GameApp::GameApp(Platform &platform, QObject *parent)
     : QObject(parent), m_platform(platform), m_draw(platform.random(), platform.clock(), m_tables),
-      m_sound(platform.sound(), platform.random(), platform.files(), m_tables, platform.programFolder()),
+      m_sound(platform.sound(), platform.random(), platform.files(), m_tables, platform.dataFolder()),
       m_context{platform, m_tables, m_draw, m_sound}
 {}
 

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "platform/DesktopWindows.h"
 #include "platform/FontInstaller.h"
@@ -14,13 +15,19 @@
 
 int main(int argc, char *argv[])
 {
-    DesktopWindows::preferX11OnWayland();
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumarek"));
     // The desktop matches the windows to the launcher: on Wayland by this name, on X11 by
     // the windows' class, "Lumarek" (the launcher's StartupWMClass).
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.brightwick.Lumarek"));
     QApplication::setApplicationVersion(QString::fromLatin1(Version::Text));
+    // --help and --version need no display: they are answered before any window system.
+    if (CommandLine::asksForText(argc, argv)) {
+        const QCoreApplication textOnly(argc, argv);
+        CommandLine::process(textOnly);
+    }
+    DesktopWindows::preferX11OnWayland();
+    QApplication app(argc, argv);
+    CommandLine::process(app);
     // The game decides itself when it ends: when its last window has closed, hidden
     // windows (the menu during a game) included.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -33,7 +40,7 @@ int main(int argc, char *argv[])
     // 4.3 seconds later, needs them.
     game.start([&] {
         QApplication::setWindowIcon(programIcon());
-        fonts.emplace(platform.programFolder(), platform.files());
+        fonts.emplace(platform.dataFolder(), platform.files());
         // Load the sound libraries while the splash is showing, so the first sound of a
         // game starts at once.
         QTimer::singleShot(0, &game, [&platform] { platform.sound().prepare(); });

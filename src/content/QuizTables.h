@@ -8,7 +8,7 @@
 
 // Everything a question shows or plays comes from three parallel tables, one row per
 // entry: the glyph string (8-bit codes of the Hebrew display fonts), the name the child
-// picks among the answers, and the sound file path relative to the program folder.
+// picks among the answers, and the sound file path relative to the data folder.
 // They live for the whole run, start empty, and are only ever overwritten by the next
 // fill: Letters mode writes entries 0 to 30, Sounds mode all 262.
 constexpr int EntryCount = 262;

@@ -13,7 +13,7 @@
 namespace {
 QString sourcePath(const Platform &platform, const QString &file)
 {
-    return platform.programFolder() + QLatin1Char('\\') + file;
+    return platform.dataFolder() + QLatin1Char('\\') + file;
 }
 
 QString destinationPath(const Platform &platform, const QString &file)
@@ -57,9 +57,16 @@ void copyWholeFile(const QString &source, const QString &destination)
 
 void copyMissingFonts(Platform &platform)
 {
-    for (const QString &file : {FontFiles::ScriptFile, FontFiles::PrintFile}) {
+    const struct {
+        QString file;
+        QString face;
+    } fonts[] = {{FontFiles::ScriptFile, FontFiles::ScriptFace}, {FontFiles::PrintFile, FontFiles::PrintFace}};
+    for (const auto &[file, face] : fonts) {
         try {
-            if (!platform.files().fileExists(destinationPath(platform, file)))
+            // A font that the system already keeps for everyone (the game's package puts
+            // them there) counts as installed: no copy goes into the user's folder.
+            if (!platform.files().fileExists(destinationPath(platform, file))
+                && !platform.systemFonts().holdsFace(face))
                 copyFont(platform, file);
         } catch (const std::exception &) {
             // Skipped without a message; the next file is still looked for.
@@ -73,10 +80,10 @@ void copyFonts(Platform &platform)
     copyFont(platform, FontFiles::PrintFile);
 }
 
-ProgramFonts::ProgramFonts(const QString &programFolder, FileLookup &files)
+ProgramFonts::ProgramFonts(const QString &dataFolder, FileLookup &files)
 {
     for (const QString &file : {FontFiles::PrintFile, FontFiles::ScriptFile}) {
-        const QString path = files.localPath(programFolder + QLatin1Char('\\') + file);
+        const QString path = files.localPath(dataFolder + QLatin1Char('\\') + file);
         if (!QFileInfo(path).isFile())
             continue;
         const int id = QFontDatabase::addApplicationFont(path);

@@ -6,7 +6,7 @@
 class FileLookup;
 class Platform;
 
-// The two Hebrew display fonts ship as files in the program folder. They are copied into
+// The two Hebrew display fonts ship as files in the game's data folder. They are copied into
 // the system's fonts folder so that the system knows them, and they are also loaded into
 // the program's own font list at start-up, so that the letters show right away on the
 // very first run, before the system has noticed the copies.
@@ -17,8 +17,9 @@ inline const QString ScriptFile = QStringLiteral("Ksavyadd.ttf");
 inline const QString PrintFile = QStringLiteral("Vilnad__.ttf");
 } // namespace FontFiles
 
-// Copies each font file that the fonts folder lacks, script letters first; a copy that
-// fails is skipped without a word and the next file is still tried.
+// Copies each font file that the fonts folder lacks and the system's fonts do not already
+// hold, script letters first; a copy that fails is skipped without a word and the next
+// file is still tried.
 void copyMissingFonts(Platform &platform);
 
 // Copies both files again without looking, replacing what is there. The first copy that
@@ -29,12 +30,12 @@ void copyFonts(Platform &platform);
 // found, path not found, permission denied, ...) when it cannot.
 void copyWholeFile(const QString &source, const QString &destination);
 
-// The two font files of the program folder in the program's own font list, for as long
+// The two font files of the data folder in the program's own font list, for as long
 // as this object lives. Registers nothing with the system. Missing or damaged files are
 // skipped.
 class ProgramFonts {
 public:
-    ProgramFonts(const QString &programFolder, FileLookup &files);
+    ProgramFonts(const QString &dataFolder, FileLookup &files);
     ~ProgramFonts();
     ProgramFonts(const ProgramFonts &) = delete;
     ProgramFonts &operator=(const ProgramFonts &) = delete;

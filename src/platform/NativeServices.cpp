@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontDialog>
 #include <QLibrary>
 #include <QProcess>
@@ -59,11 +60,20 @@ void LazySoundOutput::prepare()
     if (m_tried)
         return;
     m_tried = true;
-    const QString folder = m_folder.isEmpty() ? QCoreApplication::applicationDirPath() : m_folder;
-    QLibrary module(folder + QStringLiteral("/lumarek-sound"));
+    // Beside the program in the build tree and an unpacked folder; in an install, in the
+    // game's own library folder, which the system's library search never looks in.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QStringList folders =
+        m_folder.isEmpty() ? QStringList{programFolder, programFolder + QStringLiteral("/" LUMAREK_MODULE_FROM_PROGRAM)}
+                           : QStringList{m_folder};
     using Create = SoundOutput *(*)();
-    if (auto create = reinterpret_cast<Create>(module.resolve("lumarek_create_sound_output")))
-        m_output = create();
+    for (const QString &folder : folders) {
+        QLibrary module(QDir::cleanPath(folder + QStringLiteral("/lumarek-sound")));
+        if (auto create = reinterpret_cast<Create>(module.resolve("lumarek_create_sound_output"))) {
+            m_output = create();
+            return;
+        }
+    }
 }
 
 void LazySoundOutput::play(const QString &localPath)

@@ -25,12 +25,13 @@ private:
     std::uint64_t m_state;
 };
 
-// Sound through the sound module beside the program, loaded on first use (or when the
-// game prepares it), so that starting the program does not wait for the sound libraries.
-// Without the module the game is silent, and goes on all the same.
+// Sound through the game's sound module, loaded on first use (or when the game prepares
+// it), so that starting the program does not wait for the sound libraries. Without the
+// module the game is silent, and goes on all the same.
 class LazySoundOutput : public SoundOutput {
 public:
-    // The module is looked for in the given folder, by default the program's own.
+    // The module is looked for in the given folder, by default beside the program and then
+    // in the installed game's library folder.
     explicit LazySoundOutput(QString moduleFolder = QString());
     ~LazySoundOutput() override;
     void play(const QString &localPath) override;

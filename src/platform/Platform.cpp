@@ -1,17 +1,21 @@
 #include "platform/Platform.h"
 
 #include "platform/NativeServices.h"
+#include "platform/SystemFonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <stdexcept>
 
 Platform::Platform(Parts parts) : m_parts(std::move(parts))
 {
     if (!m_parts.msgBox || !m_parts.clock || !m_parts.random || !m_parts.sound || !m_parts.beeper || !m_parts.fontPicker
-        || !m_parts.registry || !m_parts.launcher)
+        || !m_parts.registry || !m_parts.launcher || !m_parts.systemFonts)
         throw std::invalid_argument("every part of the platform must be given");
+    if (m_parts.dataFolder.isEmpty())
+        m_parts.dataFolder = findDataFolder(m_parts.programFolder);
 }
 
 Platform::Parts Platform::nativeParts()
@@ -25,9 +29,21 @@ Platform::Parts Platform::nativeParts()
     p.fontPicker = std::make_shared<QtFontPicker>();
     p.registry = makeSystemRegistry();
     p.launcher = std::make_shared<DetachedLauncher>();
-    p.programFolder = QCoreApplication::applicationDirPath();
     p.fontsFolder = systemFontsFolder();
+    p.systemFonts = std::make_shared<FontconfigSystemFonts>(p.fontsFolder);
+    p.programFolder = QCoreApplication::applicationDirPath();
     return p;
+}
+
+QString findDataFolder(const QString &programFolder)
+{
+    // Looked up as the game looks up its files, whatever their letter case.
+    if (QFileInfo(FileLookup().localPath(programFolder + QStringLiteral("\\Sounds"))).isDir())
+        return programFolder;
+    const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/" LUMAREK_DATA_FROM_PROGRAM));
+    if (QFileInfo(installed).isDir())
+        return installed;
+    return programFolder;
 }
 
 QString systemFontsFolder()

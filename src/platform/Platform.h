@@ -10,7 +10,7 @@
 
 // What the game asks of the machine it runs on, in one place: message boxes, the clock and
 // the random generator, sound, the beep, the font picker, the registry, starting other
-// programs, and the folders it reads and writes. The program builds one from the real
+// programs, the fonts the system holds, and the folders it reads and writes. The program builds one from the real
 // implementations; tests build one from doubles. Every part must be given.
 class Platform {
 public:
@@ -23,8 +23,12 @@ public:
         std::shared_ptr<FontPicker> fontPicker;
         std::shared_ptr<Registry> registry;
         std::shared_ptr<Launcher> launcher;
+        std::shared_ptr<SystemFonts> systemFonts;
         // The folder that holds the program file, as the system reports it.
         QString programFolder;
+        // The folder of the game's files (the Sounds folder and the two fonts); found from
+        // the program folder when left empty (see findDataFolder).
+        QString dataFolder;
         // Where the Hebrew font files are copied so that the system knows them.
         QString fontsFolder;
     };
@@ -42,7 +46,9 @@ public:
     FontPicker &fontPicker() const { return *m_parts.fontPicker; }
     Registry &registry() const { return *m_parts.registry; }
     Launcher &launcher() const { return *m_parts.launcher; }
+    SystemFonts &systemFonts() const { return *m_parts.systemFonts; }
     const QString &programFolder() const { return m_parts.programFolder; }
+    const QString &dataFolder() const { return m_parts.dataFolder; }
     const QString &fontsFolder() const { return m_parts.fontsFolder; }
     FileLookup &files() { return m_files; }
 
@@ -50,6 +56,11 @@ private:
     Parts m_parts;
     FileLookup m_files;
 };
+
+// The folder of the game's files: the program folder itself when it holds the Sounds folder
+// (the build tree, an unpacked folder), else the installed data folder found from it
+// (../share/lumarek) when there is one, else the program folder all the same.
+QString findDataFolder(const QString &programFolder);
 
 // The fonts folder of this operating system: "C:\Windows\Fonts" on Windows, the user's
 // own fonts folder elsewhere ($XDG_DATA_HOME/fonts on Linux, ~/Library/Fonts on macOS).

@@ -59,6 +59,14 @@ public:
     virtual float showFont(const FontChoice &preset, QWidget *parent) = 0;
 };
 
+// The fonts the system keeps for every user, as the system's font list knows them (the
+// fonts of an installed package, say), apart from any copies in the user's own folders.
+class SystemFonts {
+public:
+    virtual ~SystemFonts() = default;
+    virtual bool holdsFace(const QString &face) = 0;
+};
+
 // Read access to a registry of keys and values, as the Windows registry behaves.
 // Results are 0 on success and a non-zero error code otherwise.
 class Registry {

@@ -133,9 +133,9 @@ void GameScreen::setTabOrderAfter(QWidget *first)
         setTabOrder(order[i - 1], order[i]);
 }
 
-QString GameScreen::programPath(const QString &fixedPath) const
+QString GameScreen::dataPath(const QString &fixedPath) const
 {
-    return m_context.platform.programFolder() + fixedPath;
+    return m_context.platform.dataFolder() + fixedPath;
 }
 
 void GameScreen::load()
@@ -157,8 +157,8 @@ void GameScreen::load()
         QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
         m_smileyLine->resize(display->geometry().width(), m_smileyLine->height());
     });
-    steps([&] { m_smileyLine->setFile(platform.files().localPath(programPath(FeedbackPaths::SmileyLine))); });
-    steps([&] { m_dancingSmiley->setFile(platform.files().localPath(programPath(FeedbackPaths::DancingSmiley))); });
+    steps([&] { m_smileyLine->setFile(platform.files().localPath(dataPath(FeedbackPaths::SmileyLine))); });
+    steps([&] { m_dancingSmiley->setFile(platform.files().localPath(dataPath(FeedbackPaths::DancingSmiley))); });
     steps([&] { startScreen(); });
     m_menuButton->setFocus();
 }

@@ -83,8 +83,8 @@ protected:
     // Font face of the big letter; raises "invalid property value" (380) when the face
     // is not to be had on this machine.
     void setGlyphFace(const QString &face);
-    // The program folder followed by a fixed path such as "\Sounds\Buzzer.wav".
-    QString programPath(const QString &fixedPath) const;
+    // The data folder followed by a fixed path such as "\Sounds\Buzzer.wav", as it stands.
+    QString dataPath(const QString &fixedPath) const;
 
     // A label of the counters frame, in its colour.
     QLabel *counterLabel(const char *name, const QString &text, const QRect &twips, const QFont &font,

@@ -103,7 +103,7 @@ void SinglePlayerScreen::onAnswerClicked(int index)
     steps([&] { chosen = m_state.question.optionEntry.at(index); });
     if (chosen == m_state.question.questionEntry) {
         QString cheer;
-        steps([&] { cheer = programPath(m_context.sound.celebrationSound()); });
+        steps([&] { cheer = dataPath(m_context.sound.celebrationSound()); });
         steps([&] {
             if (soundOn())
                 m_context.sound.playFile(cheer);
@@ -131,7 +131,7 @@ void SinglePlayerScreen::onAnswerClicked(int index)
             m_wrongCount->setText(QString::number(m_state.tally[1]));
         });
         QString tryAgain;
-        steps([&] { tryAgain = programPath(FeedbackPaths::TryAgain); });
+        steps([&] { tryAgain = dataPath(FeedbackPaths::TryAgain); });
         steps([&] {
             if (soundOn())
                 m_context.sound.playFile(tryAgain);

@@ -140,7 +140,7 @@ void TeamScreen::onAnswerClicked(int index)
     if (chosen == s.question.questionEntry) {
         QString cheer;
         steps([&] {
-            cheer = programPath(m_context.sound.celebrationSound());
+            cheer = dataPath(m_context.sound.celebrationSound());
             if (soundOn())
                 m_context.sound.playFile(cheer);
         });
@@ -176,7 +176,7 @@ void TeamScreen::onAnswerClicked(int index)
     } else {
         steps([&] {
             if (soundOn())
-                m_context.sound.playFile(programPath(FeedbackPaths::Buzzer));
+                m_context.sound.playFile(dataPath(FeedbackPaths::Buzzer));
         });
         steps([&] { showFeedback(false); });
         steps([&] {

@@ -7,15 +7,15 @@
 #include <QFileInfo>
 
 SoundPlayer::SoundPlayer(SoundOutput &output, Random &random, FileLookup &files, const QuizTables &tables,
-                         QString programFolder)
-    : m_output(output), m_random(random), m_files(files), m_tables(tables), m_programFolder(std::move(programFolder))
+                         QString dataFolder)
+    : m_output(output), m_random(random), m_files(files), m_tables(tables), m_dataFolder(std::move(dataFolder))
 {}
 
 void SoundPlayer::playFile(const QString &path)
 {
     m_lastEntry = NoEntry;
     const QString local = m_files.localPath(path);
-    // A folder (such as the program folder and a bare backslash) is no sound file.
+    // A folder (such as the data folder and a bare backslash) is no sound file.
     if (local.isEmpty() || QFileInfo(local).isDir()) {
         m_output.play(QString());
         return;
@@ -25,7 +25,7 @@ void SoundPlayer::playFile(const QString &path)
 
 void SoundPlayer::playEntry(Int16 entry)
 {
-    playFile(m_programFolder + QLatin1Char('\\') + m_tables.entrySound.at(entry));
+    playFile(m_dataFolder + QLatin1Char('\\') + m_tables.entrySound.at(entry));
     m_lastEntry = entry;
 }
 

@@ -14,30 +14,29 @@ struct QuizTables;
 // is missing or is no sound gives silence, never a message.
 class SoundPlayer {
 public:
-    SoundPlayer(SoundOutput &output, Random &random, FileLookup &files, const QuizTables &tables,
-                QString programFolder);
+    SoundPlayer(SoundOutput &output, Random &random, FileLookup &files, const QuizTables &tables, QString dataFolder);
 
-    // Plays a sound file given by its full game path (program folder and relative path).
+    // Plays a sound file given by its full game path (data folder and relative path).
     void playFile(const QString &path);
 
-    // Plays the recording of a quiz entry: program folder, a backslash, then the entry's
+    // Plays the recording of a quiz entry: data folder, a backslash, then the entry's
     // sound path. An entry without a sound (the silent syllables) plays nothing.
     void playEntry(Int16 entry);
     // True while the recording of this entry, the last sound asked for, still plays.
     bool isPlayingEntry(Int16 entry) const;
 
-    // One of the four cheers, at random, as a path to put after the program folder:
+    // One of the four cheers, at random, as a path to put after the data folder:
     // "\Sounds\Applause.wav" half as often as each of the other three.
     QString celebrationSound();
 
-    const QString &programFolder() const { return m_programFolder; }
+    const QString &dataFolder() const { return m_dataFolder; }
 
 private:
     SoundOutput &m_output;
     Random &m_random;
     FileLookup &m_files;
     const QuizTables &m_tables;
-    QString m_programFolder;
+    QString m_dataFolder;
     static constexpr int NoEntry = -1;
     int m_lastEntry = NoEntry;
 };

@@ -67,6 +67,7 @@ Platform::Parts partsWithRealSound(TestPlatform &doubles, const QString &program
     parts.fontPicker = doubles.fontPicker;
     parts.registry = doubles.registry;
     parts.launcher = doubles.launcher;
+    parts.systemFonts = doubles.systemFonts;
     parts.programFolder = programFolder;
     parts.fontsFolder = fontsFolder;
     return parts;
@@ -175,7 +176,7 @@ void TestDamaged::damagedInstall()
     }
     Platform platform(partsWithRealSound(doubles, program.path(), fontsFolder));
     // The game loads the fonts of its program folder, damaged or not, as it does at start-up.
-    const ProgramFonts fonts(platform.programFolder(), platform.files());
+    const ProgramFonts fonts(platform.dataFolder(), platform.files());
 
     GameApp app(platform);
     app.showBackdrop();

@@ -85,6 +85,9 @@ void TestFonts::copyMissingFonts_data()
     QTest::newRow("no fonts folder yet: it is made") << "no-folder" << true << true;
     QTest::newRow("fonts folder cannot be made: silent") << "folder-is-a-file" << false << false;
     QTest::newRow("destination is a folder: silent, next tried") << "script-dest-is-folder" << false << true;
+    // An installed package's fonts are the system's: nothing goes into the user's folder.
+    QTest::newRow("the system holds both: nothing copied") << "system-holds-both" << false << false;
+    QTest::newRow("the system holds the printed font: script copied") << "system-holds-print" << true << false;
 }
 
 void TestFonts::copyMissingFonts()
@@ -105,6 +108,10 @@ void TestFonts::copyMissingFonts()
         if (situation == QLatin1String("script-dest-is-folder"))
             QVERIFY(QDir(f.fonts).mkdir(QStringLiteral("Ksavyadd.ttf")));
     }
+    if (situation == QLatin1String("system-holds-both"))
+        f.doubles.systemFonts->faces = {FontFiles::ScriptFace, FontFiles::PrintFace};
+    if (situation == QLatin1String("system-holds-print"))
+        f.doubles.systemFonts->faces = {FontFiles::PrintFace};
     ::copyMissingFonts(f.platform()); // the slot of the same name hides it
     QCOMPARE(digest(f.copied("Ksavyadd.ttf")) == digest(f.source("Ksavyadd.ttf")) && scriptCopied, scriptCopied);
     QCOMPARE(digest(f.copied("Vilnad__.ttf")) == digest(f.source("Vilnad__.ttf")), printCopied);
@@ -155,7 +162,7 @@ void TestFonts::glyphStringsDrawCodeByCode()
 {
     QFETCH(QByteArray, glyphs);
     TestPlatform doubles; // the build's program folder, where the fonts ship
-    const ProgramFonts fonts(doubles.platform().programFolder(), doubles.platform().files());
+    const ProgramFonts fonts(doubles.platform().dataFolder(), doubles.platform().files());
     QCOMPARE(fonts.loadedCount(), 2);
     for (const QString &face : {FontFiles::PrintFace, FontFiles::ScriptFace}) {
         QFont font(face);
@@ -191,7 +198,7 @@ void TestFonts::glyphStringsDrawCodeByCode()
 void TestFonts::everyTableCodeHasItsOwnGlyph()
 {
     TestPlatform doubles;
-    const ProgramFonts fonts(doubles.platform().programFolder(), doubles.platform().files());
+    const ProgramFonts fonts(doubles.platform().dataFolder(), doubles.platform().files());
     QCOMPARE(fonts.loadedCount(), 2);
     QSet<quint8> codes;
     for (const ChartEntry &e : syllableChart())

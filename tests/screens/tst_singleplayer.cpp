@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -71,6 +73,7 @@ private slots:
     void leaving();
     void reopeningZeroesTheCounts();
     void soundsModeQuizzesSyllables();
+    void installedGamePlaysFromItsDataFolder();
 
 private:
     SinglePlayerScreen *open();
@@ -84,7 +87,7 @@ private:
 void TestSinglePlayer::initTestCase()
 {
     TestPlatform machine;
-    m_fonts.emplace(machine.platform().programFolder(), machine.platform().files());
+    m_fonts.emplace(machine.platform().dataFolder(), machine.platform().files());
     QCOMPARE(m_fonts->loadedCount(), 2);
 }
 
@@ -139,10 +142,10 @@ void TestSinglePlayer::opening()
     QVERIFY(smileyLine && dancingSmiley);
     QVERIFY(!smileyLine->isVisible() && !dancingSmiley->isVisible());
     QCOMPARE(smileyLine->width(), s->screen()->geometry().width());
-    // Both animations come from the Sounds folder of the program folder, found on disk.
-    const QDir programFolder(doubles().platform().programFolder());
-    QCOMPARE(smileyLine->file(), programFolder.filePath(QStringLiteral("Sounds/SmileyLine.gif")));
-    QCOMPARE(dancingSmiley->file(), programFolder.filePath(QStringLiteral("Sounds/DancingSmiley.gif")));
+    // Both animations come from the Sounds folder of the data folder, found on disk.
+    const QDir dataFolder(doubles().platform().dataFolder());
+    QCOMPARE(smileyLine->file(), dataFolder.filePath(QStringLiteral("Sounds/SmileyLine.gif")));
+    QCOMPARE(dancingSmiley->file(), dataFolder.filePath(QStringLiteral("Sounds/DancingSmiley.gif")));
     QVERIFY(smileyLine->isPlayable() && dancingSmiley->isPlayable());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(child<QPushButton>(s, "cmdMenu")));
     QVERIFY(doubles().msg->shown.isEmpty());
@@ -606,6 +609,34 @@ void TestSinglePlayer::soundsModeQuizzesSyllables()
         QCOMPARE(doubles().sound->played[0], QString()); // a silent syllable plays nothing
     else
         QVERIFY(doubles().sound->played[0].endsWith(file, Qt::CaseInsensitive));
+}
+
+// An installed game has its program in bin and its files in share/lumarek: the animations,
+// the letter names and the cheers all come from there.
+void TestSinglePlayer::installedGamePlaysFromItsDataFolder()
+{
+    QTemporaryDir prefix;
+    const QString data = prefix.filePath(QStringLiteral("share/lumarek"));
+    QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))) && QDir().mkpath(data));
+    QVERIFY(QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds"),
+                        data + QStringLiteral("/Sounds")));
+    m_game.emplace(prefix.filePath(QStringLiteral("bin")));
+    fillTablesFor(app().tables(), LettersMode);
+    QCOMPARE(doubles().platform().dataFolder(), data);
+
+    SinglePlayerScreen *s = open();
+    QVERIFY(s);
+    QCOMPARE(child<AnimatedPicture>(s, "dxgSmileyLine")->file(), data + QStringLiteral("/Sounds/SmileyLine.gif"));
+    QVERIFY(child<AnimatedPicture>(s, "dxgDancingSmiley")->isPlayable());
+    const auto answers = answersOf(s);
+    movePointerOver(answers[0]);
+    movePointerOver(answers[0]);                                // the letter name of slot A
+    QTest::mouseClick(answers[rightSlotOf(s)], Qt::LeftButton); // a cheer
+    QCOMPARE(doubles().sound->played.size(), 2);
+    for (const QString &played : std::as_const(doubles().sound->played)) {
+        QVERIFY2(played.startsWith(data + QStringLiteral("/Sounds/")), qPrintable(played));
+        QVERIFY2(QFileInfo(played).isFile(), qPrintable(played));
+    }
 }
 
 QTEST_MAIN(TestSinglePlayer)

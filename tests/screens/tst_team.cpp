@@ -85,7 +85,7 @@ private:
 void TestTeam::initTestCase()
 {
     TestPlatform machine;
-    m_fonts.emplace(machine.platform().programFolder(), machine.platform().files());
+    m_fonts.emplace(machine.platform().dataFolder(), machine.platform().files());
     QCOMPARE(m_fonts->loadedCount(), 2);
 }
 

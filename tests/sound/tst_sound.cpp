@@ -13,8 +13,8 @@ struct SoundRig {
     TestPlatform doubles;
     QuizTables tables;
     SoundPlayer player{doubles.platform().sound(), doubles.platform().random(), doubles.platform().files(), tables,
-                       doubles.platform().programFolder()};
-    QString programFolder() { return doubles.platform().programFolder(); }
+                       doubles.platform().dataFolder()};
+    QString dataFolder() { return doubles.platform().dataFolder(); }
 };
 } // namespace
 
@@ -89,17 +89,17 @@ void TestSound::entrySounds()
     fillTablesFromChart(rig.tables);
     rig.player.playEntry(Int16(entry));
     QCOMPARE(rig.doubles.sound->played.size(), 1);
-    const QString expected = file.isEmpty() ? QString() : rig.programFolder() + QLatin1Char('/') + file;
+    const QString expected = file.isEmpty() ? QString() : rig.dataFolder() + QLatin1Char('/') + file;
     QCOMPARE(rig.doubles.sound->played[0], expected);
 }
 
 void TestSound::fixedPathsAreAppendedAsTheyStand()
 {
     SoundRig rig;
-    rig.player.playFile(rig.programFolder() + FeedbackPaths::Buzzer);
-    rig.player.playFile(rig.programFolder() + QStringLiteral("\\Sounds\\NoSuchSound.wav"));
-    QCOMPARE(rig.doubles.sound->played, QStringList({rig.programFolder() + QStringLiteral("/Sounds/Buzzer.wav"),
-                                                     rig.programFolder() + QStringLiteral("/Sounds/NoSuchSound.wav")}));
+    rig.player.playFile(rig.dataFolder() + FeedbackPaths::Buzzer);
+    rig.player.playFile(rig.dataFolder() + QStringLiteral("\\Sounds\\NoSuchSound.wav"));
+    QCOMPARE(rig.doubles.sound->played, QStringList({rig.dataFolder() + QStringLiteral("/Sounds/Buzzer.wav"),
+                                                     rig.dataFolder() + QStringLiteral("/Sounds/NoSuchSound.wav")}));
 }
 
 QTEST_GUILESS_MAIN(TestSound)

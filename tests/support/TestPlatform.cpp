@@ -118,6 +118,7 @@ TestPlatform::TestPlatform(const QString &programFolder, const QString &fonts)
     parts.fontPicker = fontPicker;
     parts.registry = registry;
     parts.launcher = launcher;
+    parts.systemFonts = systemFonts;
     parts.programFolder = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
     parts.fontsFolder = fonts.isEmpty() ? fontsFolder.filePath(QStringLiteral("fonts")) : fonts;
     m_platform = std::make_unique<Platform>(std::move(parts));
@@ -132,5 +133,4 @@ Platform::Parts nativeWithFontsIn(const QTemporaryDir &folder)
 }
 } // namespace
 
-RealMachine::RealMachine() : platform(nativeWithFontsIn(fontsFolder)), fonts(platform.programFolder(), platform.files())
-{}
+RealMachine::RealMachine() : platform(nativeWithFontsIn(fontsFolder)), fonts(platform.dataFolder(), platform.files()) {}

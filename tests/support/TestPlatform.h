@@ -105,6 +105,13 @@ private:
     QList<QByteArray> m_handles;
 };
 
+// The system's fonts as the test sets them: none unless the test lists a face.
+class ListedSystemFonts : public SystemFonts {
+public:
+    bool holdsFace(const QString &face) override { return faces.contains(face); }
+    QStringList faces;
+};
+
 class RecordingLauncher : public Launcher {
 public:
     bool start(const QString &program) override;
@@ -115,8 +122,9 @@ public:
 
 // The machine as a test sees it: doubles for everything a person or a device would have
 // to answer, real folders. The program folder is the build's (where the Sounds folder and
-// the fonts are) unless another is given; the fonts folder is a fresh, empty folder of
-// the test's own unless another is given.
+// the fonts are) unless another is given, and the data folder is found from it as the
+// game finds it; the fonts folder is a fresh, empty folder of the test's own unless
+// another is given.
 class TestPlatform {
 public:
     explicit TestPlatform(const QString &programFolder = QString(), const QString &fontsFolder = QString());
@@ -132,6 +140,7 @@ public:
     std::shared_ptr<ScriptedFontPicker> fontPicker = std::make_shared<ScriptedFontPicker>();
     std::shared_ptr<FakeRegistry> registry = std::make_shared<FakeRegistry>();
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    std::shared_ptr<ListedSystemFonts> systemFonts = std::make_shared<ListedSystemFonts>();
     QTemporaryDir fontsFolder;
 
 private:

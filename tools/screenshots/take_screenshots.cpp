@@ -105,7 +105,7 @@ int main(int argc, char *argv[])
     Platform::Parts parts = Platform::nativeParts();
     parts.fontsFolder = fonts.path();
     Platform platform(std::move(parts));
-    ProgramFonts programFonts(platform.programFolder(), platform.files());
+    ProgramFonts programFonts(platform.dataFolder(), platform.files());
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, &answerBoxes);
     answerer.start(50);

@@ -1,0 +1,53 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# A player's desktop session with the installed game, run as that player inside an X
+# server: the session's sound server starts first (and keeps its files in the home, as
+# at a login), then the home is noted, the game is started from the menu's entry point,
+# played with the keys, and the home noted again once the game has ended.
+#   player_session.sh OUT_DIR WM_HOME
+set -euo pipefail
+out=$1
+wm_home=$2
+note_home() { (cd "$HOME" && find . -printf '%p %s %T@\n' | sort) >"$1"; }
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The window manager is not part of what is checked: its files go elsewhere.
+HOME=$wm_home openbox >/dev/null 2>&1 &
+wm=$!
+pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
+    --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix >/dev/null 2>&1
+trap 'kill $wm 2>/dev/null || true; pulseaudio --kill 2>/dev/null || true' EXIT
+for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl info >/dev/null 2>&1 || fail "no sound server"
+
+note_home "$out/home-before"
+lumarek &
+pid=$!
+for _ in $(seq 150); do
+    n=$( (xdotool search --onlyvisible --name '^Lumarek$' 2>/dev/null || true) | wc -l)
+    [ "$n" -ge 2 ] && break
+    sleep 0.1
+done
+[ "$n" -ge 2 ] || fail "the menu did not appear"
+sleep 0.5
+xdotool key Return # Play: one player, letters
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Lumarek - Single Player$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Lumarek - Single Player$' >/dev/null || fail "no game screen"
+sleep 0.5
+for key in a b c d; do
+    xdotool key $key
+    sleep 0.4
+    xdotool key Return # closes "Incorrect Answer", or asks the next question
+    sleep 0.3
+done
+import -window root "$out/installed-game.png" || true
+# The game found its sound module where the package put it and plays through the server.
+clients=$(pactl list clients)
+grep -qF "application.process.id = \"$pid\"" <<<"$clients" || fail "the game did not connect to the sound server"
+kill -0 $pid || fail "the game ended by itself"
+kill $pid
+wait $pid 2>/dev/null || true
+note_home "$out/home-after"
