@@ -9,6 +9,7 @@
 #include "screens/SplashWindow.h"
 #include "screens/SyllableChartWindow.h"
 #include "screens/TeamScreen.h"
+#include "screens/VoiceStudioWindow.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QTimer>
@@ -31,19 +32,27 @@ Window *bringToFront(Window *window)
 GameApp::GameApp(Platform &platform, QObject *parent)
     : QObject(parent), m_platform(platform), m_draw(platform.random(), platform.clock(), m_tables),
       m_sound(platform.sound(), platform.random(), platform.files(), m_tables, platform.programFolder()),
-      m_context{platform, m_tables, m_draw, m_sound}
-{}
+      m_voices(platform.voicesFolder(), platform.settingsFile()), m_context{platform, m_tables, m_draw, m_sound}
+{
+    // The game speaks with the voice chosen in an earlier run.
+    m_sound.setVoiceFolder(m_voices.chosenFolder());
+}
 
 GameApp::~GameApp()
 {
-    const QList<QPointer<QWidget>> windows = {m_singlePlayer.data(), m_team.data(),     m_chart.data(), m_about.data(),
-                                              m_menu.data(),         m_backdrop.data(), m_splash.data()};
+    const QList<QPointer<QWidget>> windows = {m_singlePlayer.data(), m_team.data(), m_chart.data(),    m_studio.data(),
+                                              m_about.data(),        m_menu.data(), m_backdrop.data(), m_splash.data()};
     for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
         disconnect(window, nullptr, this, nullptr);
         delete window.data();
     }
+}
+
+VoiceStudioWindow *GameApp::voiceStudio() const
+{
+    return m_studio;
 }
 
 SplashWindow *GameApp::splash() const
@@ -134,6 +143,7 @@ MenuWindow *GameApp::showMenu()
     if (created) {
         connect(menu, &MenuWindow::playRequested, this, &GameApp::play);
         connect(menu, &MenuWindow::aboutRequested, this, &GameApp::showAbout);
+        connect(menu, &MenuWindow::voicesRequested, this, &GameApp::showVoiceStudio);
         connect(menu, &MenuWindow::quitConfirmed, this, [this] {
             if (m_backdrop)
                 m_backdrop->close();
@@ -145,6 +155,11 @@ MenuWindow *GameApp::showMenu()
 AboutBox *GameApp::showAbout()
 {
     return bringToFront(ensure(m_about, m_platform));
+}
+
+VoiceStudioWindow *GameApp::showVoiceStudio()
+{
+    return bringToFront(ensure(m_studio, m_platform, m_voices, m_sound));
 }
 
 SinglePlayerScreen *GameApp::showSinglePlayer()

@@ -73,6 +73,48 @@ void LazySoundOutput::play(const QString &localPath)
         m_output->play(localPath);
 }
 
+void LazySoundOutput::forget(const QString &localPath)
+{
+    if (m_output)
+        m_output->forget(localPath);
+}
+
+LazyMicrophone::LazyMicrophone(QString moduleFolder) : m_folder(std::move(moduleFolder)) {}
+
+LazyMicrophone::~LazyMicrophone()
+{
+    delete m_microphone;
+}
+
+Microphone *LazyMicrophone::load()
+{
+    if (!m_tried) {
+        m_tried = true;
+        const QString folder = m_folder.isEmpty() ? QCoreApplication::applicationDirPath() : m_folder;
+        QLibrary module(folder + QStringLiteral("/lumarek-sound"));
+        using Create = Microphone *(*)();
+        if (auto create = reinterpret_cast<Create>(module.resolve("lumarek_create_microphone")))
+            m_microphone = create();
+    }
+    return m_microphone;
+}
+
+bool LazyMicrophone::available()
+{
+    return load() && m_microphone->available();
+}
+
+bool LazyMicrophone::start(int sampleRate, Receiver receiver)
+{
+    return load() && m_microphone->start(sampleRate, std::move(receiver));
+}
+
+void LazyMicrophone::stop()
+{
+    if (m_microphone)
+        m_microphone->stop();
+}
+
 void QtBeeper::beep()
 {
     QApplication::beep();

@@ -67,6 +67,9 @@ Platform::Parts partsWithRealSound(TestPlatform &doubles, const QString &program
     parts.fontPicker = doubles.fontPicker;
     parts.registry = doubles.registry;
     parts.launcher = doubles.launcher;
+    parts.microphone = doubles.microphone;
+    parts.voicesFolder = doubles.voicesFolder();
+    parts.settingsFile = doubles.settingsFile();
     parts.programFolder = programFolder;
     parts.fontsFolder = fontsFolder;
     return parts;

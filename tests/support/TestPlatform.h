@@ -9,10 +9,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Message boxes answered by the test. Every request is recorded; answers come from a
 // queue (OK boxes need none; a Yes/No box with nothing queued is answered Yes). A queued
@@ -59,6 +61,29 @@ class RecordingSound : public SoundOutput {
 public:
     void play(const QString &localPath) override { played.append(localPath); }
     QStringList played;
+};
+
+// A microphone that hands over the samples the test gives it, in batches of 10 ms, as the
+// event loop runs (as a real one would); or none at all, or one that cannot be opened.
+class ScriptedMicrophone : public Microphone {
+public:
+    bool available() override { return present; }
+    bool start(int sampleRate, Receiver receiver) override;
+    void stop() override;
+
+    bool present = true;
+    bool opens = true;
+    std::vector<std::int16_t> sound; // what it hears; quiet once that is over
+    int starts = 0;
+    int stops = 0;
+    bool listening() const { return bool(m_receiver); }
+
+private:
+    void deliver();
+    Receiver m_receiver;
+    std::size_t m_at = 0;
+    int m_rate = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 class CountingBeeper : public Beeper {
@@ -123,17 +148,24 @@ public:
     std::shared_ptr<ScriptedFontPicker> fontPicker = std::make_shared<ScriptedFontPicker>();
     std::shared_ptr<FakeRegistry> registry = std::make_shared<FakeRegistry>();
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    std::shared_ptr<ScriptedMicrophone> microphone = std::make_shared<ScriptedMicrophone>();
     QTemporaryDir fontsFolder;
+    // The voices and the settings file, in a fresh folder of the test's own.
+    QTemporaryDir userFolder;
+    QString voicesFolder() const { return userFolder.filePath(QStringLiteral("voices")); }
+    QString settingsFile() const { return userFolder.filePath(QStringLiteral("lumarek.conf")); }
 
 private:
     std::unique_ptr<Platform> m_platform;
 };
 
-// The real machine's services, for tests in real windows: only the fonts folder is a fresh
-// folder of the test's own, and the game's two fonts are loaded as the program loads them.
+// The real machine's services, for tests in real windows: only the fonts folder, the voices
+// and the settings file lie in a fresh folder of the test's own, and the game's two fonts
+// are loaded as the program loads them.
 struct RealMachine {
     RealMachine();
     QTemporaryDir fontsFolder;
+    QTemporaryDir userFolder;
     Platform platform;
     ProgramFonts fonts;
 };
