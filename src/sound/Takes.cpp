@@ -114,10 +114,11 @@ Cleaned clean(const std::vector<std::int16_t> &take, int sampleRate)
         }
         energy[f] = meanSquareToDb(sum / double(frame));
     }
-    // The room's quiet: the level that a tenth of the take stays under.
+    // The room's quiet: the level that a tenth of the take stays under, unless that is
+    // speech itself (a take stopped while still speaking).
     std::vector<double> sorted = energy;
     std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(frames / 10), sorted.end());
-    const double floorDb = std::max(sorted[frames / 10], QuietestDb);
+    const double floorDb = std::clamp(sorted[frames / 10], QuietestDb, AssumedRoomDb);
     const double threshold = speechThresholdDb(floorDb);
     const double edge = std::max(floorDb + EdgeAboveFloorDb, threshold - 24.0);
 

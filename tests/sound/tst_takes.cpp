@@ -84,6 +84,7 @@ void TestTakes::cleaning_data()
     std::vector<double> twoWords = Signals::quiet(2.2, -62, 9);
     Signals::add(twoWords, Signals::vowel(0.3, -20), 0.5);
     Signals::add(twoWords, Signals::vowel(0.35, -24), 1.0); // "mem ... sofie"
+    QTest::newRow("speaking from first to last") << Signals::pcm(Signals::vowel(0.6, -20)) << 0.6 << false;
     QTest::newRow("two words with a pause") << Signals::pcm(twoWords) << 0.85 << false;
 }
 
@@ -128,8 +129,8 @@ void TestTakes::nothingToKeep_data()
     QTest::newRow("a click alone") << Signals::pcm(clickOnly);
     QTest::newRow("nothing at all") << Samples();
     // A voice far below the room's noise is not heard either.
-    std::vector<double> drowned = Signals::quiet(2.0, -30);
-    Signals::add(drowned, Signals::vowel(0.4, -50), 0.7);
+    std::vector<double> drowned = Signals::quiet(2.0, -44);
+    Signals::add(drowned, Signals::vowel(0.4, -62), 0.7);
     QTest::newRow("drowned in noise") << Signals::pcm(drowned);
 }
 

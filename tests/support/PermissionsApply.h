@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #ifdef __linux__
 #include <linux/capability.h>
 #include <sys/syscall.h>

@@ -141,7 +141,7 @@ void ScriptedMicrophone::deliver()
     const Receiver receiver = m_receiver;
     receiver(batch.data(), batch.size());
     if (m_receiver)
-        QTimer::singleShot(0, [this, alive = std::weak_ptr<bool>(m_alive)] {
+        QTimer::singleShot(intervalMs, [this, alive = std::weak_ptr<bool>(m_alive)] {
             if (alive.lock())
                 deliver();
         });

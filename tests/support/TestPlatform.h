@@ -60,7 +60,9 @@ private:
 class RecordingSound : public SoundOutput {
 public:
     void play(const QString &localPath) override { played.append(localPath); }
+    void forget(const QString &localPath) override { forgotten.append(localPath); }
     QStringList played;
+    QStringList forgotten;
 };
 
 // A microphone that hands over the samples the test gives it, in batches of 10 ms, as the
@@ -74,6 +76,7 @@ public:
     bool present = true;
     bool opens = true;
     std::vector<std::int16_t> sound; // what it hears; quiet once that is over
+    int intervalMs = 0;              // between batches: 10 for as fast as a real one
     int starts = 0;
     int stops = 0;
     bool listening() const { return bool(m_receiver); }
