@@ -47,11 +47,12 @@ std::vector<double> envelope(const std::vector<std::int16_t> &sound, int rate)
     return out;
 }
 
-// How well the shape of a clip's loudness matches the sound heard at its best place:
-// the correlation of the two envelopes, 1 for the same shape.
-double bestMatch(const std::vector<double> &heard, const std::vector<double> &clip)
+// Where a clip sits best in the sound heard, to 10 ms: the place where the shapes of
+// their loudness correlate best.
+std::size_t roughPlace(const std::vector<double> &heard, const std::vector<double> &clip)
 {
-    double best = -1;
+    double best = -2;
+    std::size_t place = 0;
     for (std::size_t lag = 0; lag + clip.size() <= heard.size(); ++lag) {
         double ma = 0, mb = 0;
         for (std::size_t i = 0; i < clip.size(); ++i)
@@ -60,6 +61,30 @@ double bestMatch(const std::vector<double> &heard, const std::vector<double> &cl
         double ab = 0, aa = 0, bb = 0;
         for (std::size_t i = 0; i < clip.size(); ++i) {
             const double a = heard[lag + i] - ma, b = clip[i] - mb;
+            ab += a * b, aa += a * a, bb += b * b;
+        }
+        const double r = ab / std::sqrt(aa * bb + 1e-12);
+        if (r > best)
+            best = r, place = lag;
+    }
+    return place;
+}
+
+// How closely the sound heard is the clip itself, sample for sample: the best correlation
+// of the two waves near the clip's rough place; near 1 for the same recording, near 0 for
+// another one.
+double sameSound(const std::vector<std::int16_t> &heard, const std::vector<std::int16_t> &clip, int rate)
+{
+    if (heard.size() <= clip.size())
+        return 0;
+    const std::size_t frame = std::size_t(rate) / 100;
+    const std::size_t rough = roughPlace(envelope(heard, rate), envelope(clip, rate)) * frame;
+    double best = 0;
+    for (std::size_t lag = rough > 2 * frame ? rough - 2 * frame : 0;
+         lag <= rough + 2 * frame && lag + clip.size() <= heard.size(); ++lag) {
+        double ab = 0, aa = 0, bb = 0;
+        for (std::size_t i = 0; i < clip.size(); ++i) {
+            const double a = heard[lag + i], b = clip[i];
             ab += a * b, aa += a * a, bb += b * b;
         }
         best = std::max(best, ab / std::sqrt(aa * bb + 1e-12));
@@ -247,9 +272,10 @@ void TestVoiceEndToEnd::recordAVoiceAndHearItInAGame()
     Wav::Sound builtIn;
     QVERIFY(
         Wav::readFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds/") + recorded.file, &builtIn));
-    const double voiceMatch = bestMatch(envelope(heard, 22050), envelope(take.samples, 22050));
-    const double builtInMatch = bestMatch(envelope(heard, 22050), envelope(builtIn.samples, 22050));
-    QVERIFY2(voiceMatch > 0.75 && voiceMatch > builtInMatch + 0.3,
+    const double voiceMatch = sameSound(heard, take.samples, 22050);
+    const double builtInMatch = sameSound(heard, builtIn.samples, 22050);
+    qInfo("the sound heard matches the voice's recording %.2f, the built-in one %.2f", voiceMatch, builtInMatch);
+    QVERIFY2(voiceMatch > 0.8 && builtInMatch < 0.5,
              qPrintable(QStringLiteral("voice %1, built-in %2").arg(voiceMatch).arg(builtInMatch)));
 
     BoxAnswerer boxes;
