@@ -9,6 +9,7 @@
 #include "sound/WavFile.h"
 #include "widgets/GlyphLabel.h"
 #include "widgets/UiFonts.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -258,7 +260,10 @@ VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, S
     fillVoices(m_voices.chosen());
     m_clips->setCurrentCell(0, NameColumn);
     m_clips->setFocus();
-    resize(1000, 640);
+    // As large as it is useful, within the screen.
+    const QSize room = screen() ? screen()->availableGeometry().size() * 0.92 : QSize(1000, 660);
+    resize(QSize(1000, 660).boundedTo(room).expandedTo(minimumSizeHint()));
+    centreOnScreen(this);
     if (!m_platform.microphone().available())
         say(NoMicrophone);
 }

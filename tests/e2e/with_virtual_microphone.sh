@@ -21,7 +21,11 @@ pactl load-module module-remap-source master=micsink.monitor source_name=virtual
 pactl set-default-sink nullsink
 pactl set-default-source virtualmic
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# A quiet room, streamed into the microphone's sink all along: a null sink that nothing
+# plays into hands its monitor sound in 2 s blocks, where a real microphone gives it at once.
+pacat --playback --device=micsink --latency-msec=10 --raw --format=s16le --rate=22050 --channels=1 /dev/zero &
+room=$!
+trap 'kill $room 2>/dev/null || true; rm -rf "$work"' EXIT
 espeak-ng -v en+m3 -s 120 -p 30 -w "$work/word.wav" "ah-lef"
 sox -R -D "$work/word.wav" -r 22050 -c 1 -b 16 "$work/recording.wav" gain -20 pad 0.6 2
 export LUMAREK_TEST_RECORDING=$work/recording.wav LUMAREK_TEST_WORD=$work/word.wav
