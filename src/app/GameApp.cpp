@@ -13,6 +13,7 @@
 #include "widgets/WindowPlacement.h"
 
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 // Long enough for the splash to be on the screen before the rest of the start-up runs,
@@ -159,7 +160,16 @@ AboutBox *GameApp::showAbout()
 
 VoiceStudioWindow *GameApp::showVoiceStudio()
 {
-    return bringToFront(ensure(m_studio, m_platform, m_voices, m_sound));
+    const bool created = !m_studio;
+    VoiceStudioWindow *studio = ensure(m_studio, m_platform, m_voices, m_sound);
+    // Opened from the menu, it stands in front of the menu, which some window managers
+    // otherwise keep above every ordinary window.
+    if (created && m_menu && m_menu->isVisible()) {
+        studio->winId();
+        m_menu->winId();
+        studio->windowHandle()->setTransientParent(m_menu->windowHandle());
+    }
+    return bringToFront(studio);
 }
 
 SinglePlayerScreen *GameApp::showSinglePlayer()

@@ -98,7 +98,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 } // namespace
 
 VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, SoundPlayer &sound, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       m_platform(platform), m_voices(voices), m_sound(sound)
 {
     setObjectName(QStringLiteral("frmVoices"));
