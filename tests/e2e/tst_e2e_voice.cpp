@@ -187,9 +187,10 @@ VoiceStudioWindow *TestVoiceEndToEnd::openStudio()
     for (int waited = 0; !m_app->voiceStudio() && waited < 3000; waited += 50)
         QTest::qWait(50);
     VoiceStudioWindow *studio = m_app->voiceStudio();
-    if (!studio || !QTest::qWaitForWindowActive(studio))
-        return nullptr;
-    return studio;
+    // The window system makes it the active window a moment after it shows.
+    for (int waited = 0; studio && QApplication::activeWindow() != studio && waited < 3000; waited += 50)
+        QTest::qWait(50);
+    return studio && QApplication::activeWindow() == studio ? studio : nullptr;
 }
 
 void TestVoiceEndToEnd::recordAVoiceAndHearItInAGame()
