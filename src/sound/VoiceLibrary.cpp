@@ -94,7 +94,11 @@ void VoiceLibrary::choose(const QString &voice)
     if (m_settingsFile.isEmpty())
         return;
     QSettings settings(m_settingsFile, QSettings::IniFormat);
-    settings.setValue(VoiceKey, isValidName(voice) ? voice : QString());
+    const QString value = isValidName(voice) ? voice : QString();
+    // Nothing is written while the choice stays as it was.
+    if (settings.value(VoiceKey).toString() == value)
+        return;
+    settings.setValue(VoiceKey, value);
     settings.sync();
 }
 

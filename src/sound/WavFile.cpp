@@ -92,6 +92,8 @@ QByteArray encodeMono16(const std::vector<std::int16_t> &samples, int sampleRate
     put16(out, 16);
     out.append("data", 4);
     put32(out, dataSize);
+    if (samples.empty())
+        return out;
     const qsizetype at = out.size();
     out.resize(at + qsizetype(dataSize));
     qToLittleEndian<qint16>(samples.data(), qsizetype(samples.size()), out.data() + at);

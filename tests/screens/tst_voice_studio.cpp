@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -145,6 +146,9 @@ void TestVoiceStudio::everyClipInOrder()
     QCOMPARE(clips->item(169, 1)->text(), QStringLiteral("zuh"));
     QCOMPARE(s.count(), QStringLiteral("0 of 170 recorded"));
     QCOMPARE(s.mark(0), QStringLiteral("built-in"));
+    // Looking writes nothing: no voices folder, no settings.
+    QVERIFY(!QFileInfo::exists(s.game.doubles.voicesFolder()));
+    QVERIFY(!QFileInfo::exists(s.game.doubles.settingsFile()));
     QCOMPARE(clips->currentRow(), 0);
     QCOMPARE(textOf(s.window, "lblClipName"), QStringLiteral("aleph"));
     // Moving down the list shows the clip and its spellings; P plays what the game plays.
