@@ -20,6 +20,10 @@ echo "== Question engine (Google Benchmark, median of 5)"
 echo "== Sound: request to playing, with a sound server"
 tests/sound/with_pulseaudio.sh "$build/bench_sound" | sed 's/^/  /'
 
+echo "== Voice studio: record key to capturing, stop to a playable take"
+QT_QPA_PLATFORM=offscreen tests/sound/with_pulseaudio.sh tests/e2e/with_virtual_microphone.sh \
+    "$build/bench_voice" 2>/dev/null | sed 's/^/  /'
+
 echo "== Start-up: process start to first window mapped ($runs runs each, alternating)"
 floor=(); game=(); floorRss=(); gameRss=()
 for _ in $(seq "$runs"); do

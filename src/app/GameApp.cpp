@@ -10,9 +10,11 @@
 #include "screens/SplashWindow.h"
 #include "screens/SyllableChartWindow.h"
 #include "screens/TeamScreen.h"
+#include "screens/VoiceStudioWindow.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 // Long enough for the splash to be on the screen before the rest of the start-up runs,
@@ -35,19 +37,27 @@ Window *bringToFront(Window *window)
 GameApp::GameApp(Platform &platform, QObject *parent)
     : QObject(parent), m_platform(platform), m_draw(platform.random(), platform.clock(), m_tables),
       m_sound(platform.sound(), platform.random(), platform.files(), m_tables, platform.dataFolder()),
-      m_context{platform, m_tables, m_draw, m_sound}
-{}
+      m_voices(platform.voicesFolder(), platform.settingsFile()), m_context{platform, m_tables, m_draw, m_sound}
+{
+    // The game speaks with the voice chosen in an earlier run.
+    m_sound.setVoiceFolder(m_voices.chosenFolder());
+}
 
 GameApp::~GameApp()
 {
-    const QList<QPointer<QWidget>> windows = {m_singlePlayer.data(), m_team.data(),     m_chart.data(), m_about.data(),
-                                              m_menu.data(),         m_backdrop.data(), m_splash.data()};
+    const QList<QPointer<QWidget>> windows = {m_singlePlayer.data(), m_team.data(), m_chart.data(),    m_studio.data(),
+                                              m_about.data(),        m_menu.data(), m_backdrop.data(), m_splash.data()};
     for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
         disconnect(window, nullptr, this, nullptr);
         delete window.data();
     }
+}
+
+VoiceStudioWindow *GameApp::voiceStudio() const
+{
+    return m_studio;
 }
 
 SplashWindow *GameApp::splash() const
@@ -140,6 +150,7 @@ MenuWindow *GameApp::showMenu()
             DesktopWindows::keepInFrontOf(menu, m_backdrop);
         connect(menu, &MenuWindow::playRequested, this, &GameApp::play);
         connect(menu, &MenuWindow::aboutRequested, this, &GameApp::showAbout);
+        connect(menu, &MenuWindow::voicesRequested, this, &GameApp::showVoiceStudio);
         connect(menu, &MenuWindow::quitConfirmed, this, [this] {
             if (m_backdrop)
                 m_backdrop->closeForGood();
@@ -159,6 +170,20 @@ AboutBox *GameApp::showAbout()
     if (created && m_backdrop)
         DesktopWindows::keepInFrontOf(about, m_backdrop);
     return bringToFront(about);
+}
+
+VoiceStudioWindow *GameApp::showVoiceStudio()
+{
+    const bool created = !m_studio;
+    VoiceStudioWindow *studio = ensure(m_studio, m_platform, m_voices, m_sound);
+    // Opened from the menu, it stands in front of the menu, which some window managers
+    // otherwise keep above every ordinary window.
+    if (created && m_menu && m_menu->isVisible()) {
+        studio->winId();
+        m_menu->winId();
+        studio->windowHandle()->setTransientParent(m_menu->windowHandle());
+    }
+    return bringToFront(studio);
 }
 
 SinglePlayerScreen *GameApp::showSinglePlayer()

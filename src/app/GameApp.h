@@ -5,6 +5,7 @@
 #include "quiz/GameState.h"
 #include "screens/GameContext.h"
 #include "sound/SoundPlayer.h"
+#include "sound/VoiceLibrary.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,6 +20,7 @@ class SinglePlayerScreen;
 class SplashWindow;
 class SyllableChartWindow;
 class TeamScreen;
+class VoiceStudioWindow;
 class QWidget;
 
 // The game itself: it owns the quiz tables, the state that outlives the windows (the
@@ -43,12 +45,15 @@ public:
     SinglePlayerScreen *singlePlayer() const;
     TeamScreen *teamScreen() const;
     SyllableChartWindow *chart() const;
+    VoiceStudioWindow *voiceStudio() const;
 
     // Showing a window creates it (running its load) when it does not exist yet.
     SplashWindow *showSplash();
     BackdropWindow *showBackdrop();
     MenuWindow *showMenu();
     AboutBox *showAbout();
+    // The voice studio, one at a time, living on its own like the About box.
+    VoiceStudioWindow *showVoiceStudio();
     SinglePlayerScreen *showSinglePlayer();
     TeamScreen *showTeamScreen();
     // The syllable chart is loaded without ever being shown.
@@ -60,6 +65,8 @@ public:
     void play();
 
     QuizTables &tables() { return m_tables; }
+    SoundPlayer &sound() { return m_sound; }
+    VoiceLibrary &voices() { return m_voices; }
     SinglePlayerState &singlePlayerState() { return m_singlePlayerState; }
     TeamState &teamState() { return m_teamState; }
 
@@ -80,6 +87,7 @@ private:
     QuizTables m_tables;
     EntryDraw m_draw;
     SoundPlayer m_sound;
+    VoiceLibrary m_voices;
     GameContext m_context;
     SinglePlayerState m_singlePlayerState;
     TeamState m_teamState;
@@ -91,5 +99,6 @@ private:
     QPointer<SinglePlayerScreen> m_singlePlayer;
     QPointer<TeamScreen> m_team;
     QPointer<SyllableChartWindow> m_chart;
+    QPointer<VoiceStudioWindow> m_studio;
     int m_open = 0;
 };

@@ -48,6 +48,26 @@ float MixingRandom::rnd()
     return static_cast<float>(mix64(m_state) >> 40) * (1.0f / 16777216.0f);
 }
 
+namespace {
+// A function of the sound module: beside the program in the build tree and an unpacked
+// folder; in an install, in the game's own library folder, which the system's library
+// search never looks in. Null without the module.
+QFunctionPointer resolveInSoundModule(const QString &moduleFolder, const char *symbol)
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QStringList folders =
+        moduleFolder.isEmpty()
+            ? QStringList{programFolder, programFolder + QStringLiteral("/" LUMAREK_MODULE_FROM_PROGRAM)}
+            : QStringList{moduleFolder};
+    for (const QString &folder : folders) {
+        QLibrary module(QDir::cleanPath(folder + QStringLiteral("/lumarek-sound")));
+        if (QFunctionPointer function = module.resolve(symbol))
+            return function;
+    }
+    return nullptr;
+}
+} // namespace
+
 LazySoundOutput::LazySoundOutput(QString moduleFolder) : m_folder(std::move(moduleFolder)) {}
 
 LazySoundOutput::~LazySoundOutput()
@@ -60,20 +80,9 @@ void LazySoundOutput::prepare()
     if (m_tried)
         return;
     m_tried = true;
-    // Beside the program in the build tree and an unpacked folder; in an install, in the
-    // game's own library folder, which the system's library search never looks in.
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    const QStringList folders =
-        m_folder.isEmpty() ? QStringList{programFolder, programFolder + QStringLiteral("/" LUMAREK_MODULE_FROM_PROGRAM)}
-                           : QStringList{m_folder};
     using Create = SoundOutput *(*)();
-    for (const QString &folder : folders) {
-        QLibrary module(QDir::cleanPath(folder + QStringLiteral("/lumarek-sound")));
-        if (auto create = reinterpret_cast<Create>(module.resolve("lumarek_create_sound_output"))) {
-            m_output = create();
-            return;
-        }
-    }
+    if (auto create = reinterpret_cast<Create>(resolveInSoundModule(m_folder, "lumarek_create_sound_output")))
+        m_output = create();
 }
 
 void LazySoundOutput::play(const QString &localPath)
@@ -86,6 +95,46 @@ void LazySoundOutput::play(const QString &localPath)
 bool LazySoundOutput::isPlaying() const
 {
     return m_output && m_output->isPlaying();
+}
+
+void LazySoundOutput::forget(const QString &localPath)
+{
+    if (m_output)
+        m_output->forget(localPath);
+}
+
+LazyMicrophone::LazyMicrophone(QString moduleFolder) : m_folder(std::move(moduleFolder)) {}
+
+LazyMicrophone::~LazyMicrophone()
+{
+    delete m_microphone;
+}
+
+Microphone *LazyMicrophone::load()
+{
+    if (!m_tried) {
+        m_tried = true;
+        using Create = Microphone *(*)();
+        if (auto create = reinterpret_cast<Create>(resolveInSoundModule(m_folder, "lumarek_create_microphone")))
+            m_microphone = create();
+    }
+    return m_microphone;
+}
+
+bool LazyMicrophone::available()
+{
+    return load() && m_microphone->available();
+}
+
+bool LazyMicrophone::start(int sampleRate, Receiver receiver)
+{
+    return load() && m_microphone->start(sampleRate, std::move(receiver));
+}
+
+void LazyMicrophone::stop()
+{
+    if (m_microphone)
+        m_microphone->stop();
 }
 
 void QtBeeper::beep()

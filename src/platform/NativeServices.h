@@ -37,11 +37,29 @@ public:
     void play(const QString &localPath) override;
     bool isPlaying() const override;
     void prepare() override;
+    void forget(const QString &localPath) override;
     bool isLoaded() const { return m_output != nullptr; }
 
 private:
     QString m_folder;
     SoundOutput *m_output = nullptr;
+    bool m_tried = false;
+};
+
+// The microphone through the same sound module, loaded on first use. Without the module
+// there is no microphone.
+class LazyMicrophone : public Microphone {
+public:
+    explicit LazyMicrophone(QString moduleFolder = QString());
+    ~LazyMicrophone() override;
+    bool available() override;
+    bool start(int sampleRate, Receiver receiver) override;
+    void stop() override;
+
+private:
+    Microphone *load();
+    QString m_folder;
+    Microphone *m_microphone = nullptr;
     bool m_tried = false;
 };
 

@@ -12,7 +12,7 @@
 Platform::Platform(Parts parts) : m_parts(std::move(parts))
 {
     if (!m_parts.msgBox || !m_parts.clock || !m_parts.random || !m_parts.sound || !m_parts.beeper || !m_parts.fontPicker
-        || !m_parts.registry || !m_parts.launcher || !m_parts.systemFonts)
+        || !m_parts.registry || !m_parts.launcher || !m_parts.systemFonts || !m_parts.microphone)
         throw std::invalid_argument("every part of the platform must be given");
     if (m_parts.dataFolder.isEmpty())
         m_parts.dataFolder = findDataFolder(m_parts.programFolder);
@@ -29,9 +29,12 @@ Platform::Parts Platform::nativeParts()
     p.fontPicker = std::make_shared<QtFontPicker>();
     p.registry = makeSystemRegistry();
     p.launcher = std::make_shared<DetachedLauncher>();
+    p.microphone = std::make_shared<LazyMicrophone>();
+    p.programFolder = QCoreApplication::applicationDirPath();
     p.fontsFolder = systemFontsFolder();
     p.systemFonts = std::make_shared<FontconfigSystemFonts>(p.fontsFolder);
-    p.programFolder = QCoreApplication::applicationDirPath();
+    p.voicesFolder = userDataFolder() + QStringLiteral("/lumarek/voices");
+    p.settingsFile = userConfigFolder() + QStringLiteral("/lumarek/lumarek.conf");
     return p;
 }
 
@@ -53,9 +56,26 @@ QString systemFontsFolder()
 #elif defined(Q_OS_MACOS)
     return QDir::homePath() + QStringLiteral("/Library/Fonts");
 #else
-    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (dataHome.isEmpty() || !QDir::isAbsolutePath(dataHome))
-        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
-    return dataHome + QStringLiteral("/fonts");
+    return userDataFolder() + QStringLiteral("/fonts");
 #endif
+}
+
+namespace {
+QString xdgFolder(const char *variable, const char *fallback)
+{
+    const QString folder = qEnvironmentVariable(variable);
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return QDir::homePath() + QLatin1String(fallback);
+    return folder;
+}
+} // namespace
+
+QString userDataFolder()
+{
+    return xdgFolder("XDG_DATA_HOME", "/.local/share");
+}
+
+QString userConfigFolder()
+{
+    return xdgFolder("XDG_CONFIG_HOME", "/.config");
 }

@@ -10,8 +10,9 @@
 
 // What the game asks of the machine it runs on, in one place: message boxes, the clock and
 // the random generator, sound, the beep, the font picker, the registry, starting other
-// programs, the fonts the system holds, and the folders it reads and writes. The program builds one from the real
-// implementations; tests build one from doubles. Every part must be given.
+// programs, the fonts the system holds, the microphone, and the folders and files it reads
+// and writes. The program builds one from the real implementations; tests build one from
+// doubles. Every part must be given.
 class Platform {
 public:
     struct Parts {
@@ -24,6 +25,7 @@ public:
         std::shared_ptr<Registry> registry;
         std::shared_ptr<Launcher> launcher;
         std::shared_ptr<SystemFonts> systemFonts;
+        std::shared_ptr<Microphone> microphone;
         // The folder that holds the program file, as the system reports it.
         QString programFolder;
         // The folder of the game's files (the Sounds folder and the two fonts); found from
@@ -31,6 +33,10 @@ public:
         QString dataFolder;
         // Where the Hebrew font files are copied so that the system knows them.
         QString fontsFolder;
+        // Where the voices recorded in the game live, one folder each.
+        QString voicesFolder;
+        // The file that keeps the player's choices between runs (the voice the game speaks with).
+        QString settingsFile;
     };
 
     explicit Platform(Parts parts);
@@ -47,9 +53,12 @@ public:
     Registry &registry() const { return *m_parts.registry; }
     Launcher &launcher() const { return *m_parts.launcher; }
     SystemFonts &systemFonts() const { return *m_parts.systemFonts; }
+    Microphone &microphone() const { return *m_parts.microphone; }
     const QString &programFolder() const { return m_parts.programFolder; }
     const QString &dataFolder() const { return m_parts.dataFolder; }
     const QString &fontsFolder() const { return m_parts.fontsFolder; }
+    const QString &voicesFolder() const { return m_parts.voicesFolder; }
+    const QString &settingsFile() const { return m_parts.settingsFile; }
     FileLookup &files() { return m_files; }
 
 private:
@@ -65,3 +74,8 @@ QString findDataFolder(const QString &programFolder);
 // The fonts folder of this operating system: "C:\Windows\Fonts" on Windows, the user's
 // own fonts folder elsewhere ($XDG_DATA_HOME/fonts on Linux, ~/Library/Fonts on macOS).
 QString systemFontsFolder();
+
+// The user's data folder ($XDG_DATA_HOME, or ~/.local/share when it is unset or relative)
+// and config folder ($XDG_CONFIG_HOME, or ~/.config), as the desktop's rules give them.
+QString userDataFolder();
+QString userConfigFolder();

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -35,6 +37,23 @@ public:
     virtual bool isPlaying() const = 0;
     // Gets ready to play without delay; playing does this itself when needed.
     virtual void prepare() {}
+    // Drops what is kept of a file that has changed on disk (a recording replaced in a
+    // voice), so that the next play reads it anew.
+    virtual void forget(const QString &localPath) { (void)localPath; }
+};
+
+// Records from the machine's microphone: 16-bit mono samples at the rate asked for, handed
+// to the receiver in batches on the user-interface thread as they come in.
+class Microphone {
+public:
+    using Receiver = std::function<void(const std::int16_t *samples, std::size_t count)>;
+    virtual ~Microphone() = default;
+    // True when the machine has a device to record from.
+    virtual bool available() = 0;
+    // Starts recording; false when no recording could start. Batches go to the receiver
+    // until stop(); stopping from inside the receiver is allowed.
+    virtual bool start(int sampleRate, Receiver receiver) = 0;
+    virtual void stop() = 0;
 };
 
 // The platform's simple beep.

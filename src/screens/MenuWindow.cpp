@@ -48,6 +48,8 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     menuBar->setObjectName(QStringLiteral("menuBar"));
     QAction *about = menuBar->addAction(QStringLiteral("About..."));
     about->setObjectName(QStringLiteral("AboutApp0"));
+    QAction *voices = menuBar->addAction(QStringLiteral("&Voices..."));
+    voices->setObjectName(QStringLiteral("mnuVoices"));
     layout->setMenuBar(menuBar);
 
     auto *client = new QWidget(this);
@@ -89,6 +91,7 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     connect(m_play, &QPushButton::clicked, this, &MenuWindow::onPlayClicked);
     connect(quit, &QPushButton::clicked, this, &MenuWindow::onQuitClicked);
     connect(about, &QAction::triggered, this, &MenuWindow::onAboutTriggered);
+    connect(voices, &QAction::triggered, this, &MenuWindow::onVoicesTriggered);
     // Selecting an option, by a click or from code, runs its click step.
     connect(m_letters, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -133,6 +136,11 @@ void MenuWindow::onQuitClicked()
 void MenuWindow::onAboutTriggered()
 {
     emit aboutRequested();
+}
+
+void MenuWindow::onVoicesTriggered()
+{
+    emit voicesRequested();
 }
 
 void MenuWindow::closeEvent(QCloseEvent *event)

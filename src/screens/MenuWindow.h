@@ -8,8 +8,8 @@ class QPushButton;
 class QRadioButton;
 struct QuizTables;
 
-// The main menu: one player or two teams, Letters or Sounds, Play, Quit, and the About
-// box. Play hides the menu while a game is on; the game screen shows it again.
+// The main menu: one player or two teams, Letters or Sounds, Play, Quit, the About box
+// and the voice studio. Play hides the menu while a game is on; the game screen shows it again.
 class MenuWindow : public QDialog {
     Q_OBJECT
 public:
@@ -22,12 +22,14 @@ public slots:
     void onPlayClicked();
     void onQuitClicked();
     void onAboutTriggered();
+    void onVoicesTriggered();
     // Esc does nothing on the menu: Quit is not a cancel button.
     void reject() override {}
 
 signals:
     void playRequested();
     void aboutRequested();
+    void voicesRequested();
     // The player answered the quit question: the menu is closing, and the backdrop with it.
     void quitConfirmed();
 

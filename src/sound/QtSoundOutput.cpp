@@ -44,21 +44,37 @@ bool isPlayableWav(const QString &path)
 
 QtSoundOutput::QtSoundOutput() = default;
 
+namespace {
+// An effect still loading cannot be deleted without waiting for its loader; it is kept
+// aside, still known, until the program ends.
+void letGo(QSoundEffect *effect)
+{
+    static auto *stillLoading = new QList<QSoundEffect *>;
+    if (!effect)
+        return;
+    if (effect->status() == QSoundEffect::Loading) {
+        effect->stop();
+        stillLoading->append(effect);
+    } else {
+        delete effect;
+    }
+}
+} // namespace
+
 QtSoundOutput::~QtSoundOutput()
 {
-    // An effect still loading cannot be deleted without waiting for its loader; it is
-    // kept aside, still known, until the program ends.
-    static auto *stillLoading = new QList<QSoundEffect *>;
-    for (QSoundEffect *effect : std::as_const(m_effects)) {
-        if (!effect)
-            continue;
-        if (effect->status() == QSoundEffect::Loading) {
-            effect->stop();
-            stillLoading->append(effect);
-        } else {
-            delete effect;
-        }
+    for (QSoundEffect *effect : std::as_const(m_effects))
+        letGo(effect);
+}
+
+void QtSoundOutput::forget(const QString &localPath)
+{
+    QSoundEffect *effect = m_effects.take(localPath);
+    if (effect && effect == m_current) {
+        effect->stop();
+        m_current = nullptr;
     }
+    letGo(effect);
 }
 
 void QtSoundOutput::play(const QString &localPath)

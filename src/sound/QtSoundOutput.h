@@ -20,6 +20,7 @@ public:
     QtSoundOutput();
     ~QtSoundOutput() override;
     void play(const QString &localPath) override;
+    void forget(const QString &localPath) override;
 
     bool isPlaying() const override;
     // What is playing now, for tests and measurements.

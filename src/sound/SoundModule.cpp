@@ -1,5 +1,6 @@
 // The sound module: the program loads it on first use, so that Qt Multimedia and the
 // sound server's libraries are not loaded while the splash is coming up.
+#include "sound/QtMicrophone.h"
 #include "sound/QtSoundOutput.h"
 
 #include <QtGlobal>
@@ -7,4 +8,9 @@
 extern "C" Q_DECL_EXPORT SoundOutput *lumarek_create_sound_output()
 {
     return new QtSoundOutput;
+}
+
+extern "C" Q_DECL_EXPORT Microphone *lumarek_create_microphone()
+{
+    return new QtMicrophone;
 }

@@ -68,6 +68,9 @@ Platform::Parts partsWithRealSound(TestPlatform &doubles, const QString &program
     parts.registry = doubles.registry;
     parts.launcher = doubles.launcher;
     parts.systemFonts = doubles.systemFonts;
+    parts.microphone = doubles.microphone;
+    parts.voicesFolder = doubles.voicesFolder();
+    parts.settingsFile = doubles.settingsFile();
     parts.programFolder = programFolder;
     parts.fontsFolder = fontsFolder;
     return parts;

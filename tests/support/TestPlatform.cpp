@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 MsgResult ScriptedMsgBox::show(const MsgRequest &request)
 {
@@ -107,6 +108,45 @@ bool RecordingLauncher::start(const QString &program)
     return true;
 }
 
+bool ScriptedMicrophone::start(int sampleRate, Receiver receiver)
+{
+    ++starts;
+    if (!present || !opens)
+        return false;
+    m_receiver = std::move(receiver);
+    m_rate = sampleRate;
+    m_at = 0;
+    QTimer::singleShot(0, [this, alive = std::weak_ptr<bool>(m_alive)] {
+        if (alive.lock())
+            deliver();
+    });
+    return true;
+}
+
+void ScriptedMicrophone::stop()
+{
+    ++stops;
+    m_receiver = nullptr;
+}
+
+void ScriptedMicrophone::deliver()
+{
+    if (!m_receiver)
+        return;
+    // 10 ms at a time, quiet once the sound is over; as fast as the event loop runs.
+    std::vector<std::int16_t> batch(std::size_t(m_rate / 100), 0);
+    for (std::size_t i = 0; i < batch.size() && m_at + i < sound.size(); ++i)
+        batch[i] = sound[m_at + i];
+    m_at += batch.size();
+    const Receiver receiver = m_receiver;
+    receiver(batch.data(), batch.size());
+    if (m_receiver)
+        QTimer::singleShot(intervalMs, [this, alive = std::weak_ptr<bool>(m_alive)] {
+            if (alive.lock())
+                deliver();
+        });
+}
+
 TestPlatform::TestPlatform(const QString &programFolder, const QString &fonts)
 {
     Platform::Parts parts;
@@ -119,18 +159,25 @@ TestPlatform::TestPlatform(const QString &programFolder, const QString &fonts)
     parts.registry = registry;
     parts.launcher = launcher;
     parts.systemFonts = systemFonts;
+    parts.microphone = microphone;
+    parts.voicesFolder = voicesFolder();
+    parts.settingsFile = settingsFile();
     parts.programFolder = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
     parts.fontsFolder = fonts.isEmpty() ? fontsFolder.filePath(QStringLiteral("fonts")) : fonts;
     m_platform = std::make_unique<Platform>(std::move(parts));
 }
 
 namespace {
-Platform::Parts nativeWithFontsIn(const QTemporaryDir &folder)
+Platform::Parts nativeWithFoldersIn(const QTemporaryDir &fonts, const QTemporaryDir &user)
 {
     Platform::Parts parts = Platform::nativeParts();
-    parts.fontsFolder = folder.path();
+    parts.fontsFolder = fonts.path();
+    parts.voicesFolder = user.filePath(QStringLiteral("voices"));
+    parts.settingsFile = user.filePath(QStringLiteral("lumarek.conf"));
     return parts;
 }
 } // namespace
 
-RealMachine::RealMachine() : platform(nativeWithFontsIn(fontsFolder)), fonts(platform.dataFolder(), platform.files()) {}
+RealMachine::RealMachine()
+    : platform(nativeWithFoldersIn(fontsFolder, userFolder)), fonts(platform.dataFolder(), platform.files())
+{}

@@ -9,10 +9,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Message boxes answered by the test. Every request is recorded; answers come from a
 // queue (OK boxes need none; a Yes/No box with nothing queued is answered Yes). A queued
@@ -66,8 +68,34 @@ public:
     }
     bool isPlaying() const override { return sounding; }
     void finishPlaying() { sounding = false; }
+    void forget(const QString &localPath) override { forgotten.append(localPath); }
     QStringList played;
+    QStringList forgotten;
     bool sounding = false;
+};
+
+// A microphone that hands over the samples the test gives it, in batches of 10 ms, as the
+// event loop runs (as a real one would); or none at all, or one that cannot be opened.
+class ScriptedMicrophone : public Microphone {
+public:
+    bool available() override { return present; }
+    bool start(int sampleRate, Receiver receiver) override;
+    void stop() override;
+
+    bool present = true;
+    bool opens = true;
+    std::vector<std::int16_t> sound; // what it hears; quiet once that is over
+    int intervalMs = 0;              // between batches: 10 for as fast as a real one
+    int starts = 0;
+    int stops = 0;
+    bool listening() const { return bool(m_receiver); }
+
+private:
+    void deliver();
+    Receiver m_receiver;
+    std::size_t m_at = 0;
+    int m_rate = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 class CountingBeeper : public Beeper {
@@ -141,17 +169,24 @@ public:
     std::shared_ptr<FakeRegistry> registry = std::make_shared<FakeRegistry>();
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
     std::shared_ptr<ListedSystemFonts> systemFonts = std::make_shared<ListedSystemFonts>();
+    std::shared_ptr<ScriptedMicrophone> microphone = std::make_shared<ScriptedMicrophone>();
     QTemporaryDir fontsFolder;
+    // The voices and the settings file, in a fresh folder of the test's own.
+    QTemporaryDir userFolder;
+    QString voicesFolder() const { return userFolder.filePath(QStringLiteral("voices")); }
+    QString settingsFile() const { return userFolder.filePath(QStringLiteral("lumarek.conf")); }
 
 private:
     std::unique_ptr<Platform> m_platform;
 };
 
-// The real machine's services, for tests in real windows: only the fonts folder is a fresh
-// folder of the test's own, and the game's two fonts are loaded as the program loads them.
+// The real machine's services, for tests in real windows: only the fonts folder, the voices
+// and the settings file lie in a fresh folder of the test's own, and the game's two fonts
+// are loaded as the program loads them.
 struct RealMachine {
     RealMachine();
     QTemporaryDir fontsFolder;
+    QTemporaryDir userFolder;
     Platform platform;
     ProgramFonts fonts;
 };

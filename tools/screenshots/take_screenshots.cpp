@@ -1,12 +1,14 @@
 // Takes the README's screenshots from the real program: the menu, a one-player question in
-// printed and in script letters, a Sounds-mode question and a won team game.
+// printed and in script letters, a Sounds-mode question, a won team game and the voice studio.
 //   tools/screenshots/take_screenshots.sh   (runs this in an X server with a window manager)
 #include "app/GameApp.h"
+#include "content/SpokenClips.h"
 #include "platform/FontInstaller.h"
 #include "platform/Platform.h"
 #include "screens/MenuWindow.h"
 #include "screens/SinglePlayerScreen.h"
 #include "screens/TeamScreen.h"
+#include "screens/VoiceStudioWindow.h"
 #include "widgets/AnswerLabel.h"
 
 #include <QAbstractButton>
@@ -14,9 +16,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -104,6 +108,8 @@ int main(int argc, char *argv[])
     QTemporaryDir fonts;
     Platform::Parts parts = Platform::nativeParts();
     parts.fontsFolder = fonts.path();
+    parts.voicesFolder = fonts.filePath(QStringLiteral("voices"));
+    parts.settingsFile = fonts.filePath(QStringLiteral("lumarek.conf"));
     Platform platform(std::move(parts));
     ProgramFonts programFonts(platform.dataFolder(), platform.files());
     QTimer answerer;
@@ -147,6 +153,38 @@ int main(int argc, char *argv[])
         settle(50);
     }
     shoot(team, QStringLiteral("team-game-won"));
+    leave(team);
+
+    // The voice studio with a voice half recorded: the letter names and the first
+    // syllables are in it, and a new take of the next one waits to be kept. The take is
+    // recorded for real when a sound server offers a microphone that speaks a recording
+    // (tests/e2e/with_virtual_microphone.sh).
+    QString reason;
+    game->voices().create(QStringLiteral("Our class"), &reason);
+    const QString voice = game->voices().folderOf(QStringLiteral("Our class"));
+    for (int i = 0; i < 57; ++i) {
+        const QString file = spokenClips().at(i).file;
+        QFile::copy(platform.programFolder() + QStringLiteral("/Sounds/") + file, voice + QLatin1Char('/') + file);
+    }
+    game->voices().choose(QStringLiteral("Our class"));
+    menu->onVoicesTriggered();
+    VoiceStudioWindow *studio = game->voiceStudio();
+    settle();
+    auto *clips = control<QTableWidget>(studio, "lstClips");
+    clips->setCurrentCell(57, 1);
+    clips->scrollToItem(clips->item(57, 1), QAbstractItemView::PositionAtCenter);
+    clips->setFocus();
+    const QString recording = qEnvironmentVariable("LUMAREK_TEST_RECORDING");
+    if (!recording.isEmpty() && platform.microphone().available()) {
+        QTest::keyClick(clips, Qt::Key_R);
+        QProcess teacher;
+        teacher.start(QStringLiteral("paplay"), {QStringLiteral("--device=micsink"), recording});
+        for (int waited = 0; studio->isRecording() && waited < 8000; waited += 50)
+            settle(50);
+        teacher.kill();
+        teacher.waitForFinished();
+    }
+    shoot(studio, QStringLiteral("voice-studio"));
     game.reset();
     std::fflush(nullptr);
     std::_Exit(0); // as the game ends: the sound libraries' exit handlers can abort

@@ -12,4 +12,6 @@ openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT
 sleep 1
-XDG_DATA_HOME=$(mktemp -d) "$build/take_screenshots" "$out"
+# The voice studio records a take from a sound server's microphone that speaks a recording.
+XDG_DATA_HOME=$(mktemp -d) XDG_CONFIG_HOME=$(mktemp -d) tests/sound/with_pulseaudio.sh \
+    tests/e2e/with_virtual_microphone.sh "$build/take_screenshots" "$out"

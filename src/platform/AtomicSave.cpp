@@ -1,0 +1,167 @@
+#include "platform/AtomicSave.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+bool plainName(const QString &fileName)
+{
+    return !fileName.isEmpty() && !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'))
+           && fileName != QLatin1String(".") && fileName != QLatin1String("..");
+}
+
+void tell(QString *reason, const QString &text)
+{
+    if (reason)
+        *reason = text;
+}
+
+#ifdef Q_OS_UNIX
+QString lastError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The folder, opened without following a link at its own name.
+class Folder {
+public:
+    explicit Folder(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))
+    {}
+    ~Folder()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Folder(const Folder &) = delete;
+    Folder &operator=(const Folder &) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, at, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        at += written;
+        left -= written;
+    }
+    return true;
+}
+#endif
+} // namespace
+
+bool saveAtomically(const QString &folder, const QString &fileName, const QByteArray &bytes, QString *reason)
+{
+    if (!plainName(fileName)) {
+        tell(reason, QStringLiteral("not a plain file name"));
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    const Folder dir(folder);
+    if (dir.fd() < 0) {
+        tell(reason,
+             errno == ELOOP || errno == ENOTDIR ? QStringLiteral("the folder is a link or no folder") : lastError());
+        return false;
+    }
+    const QByteArray finalName = QFile::encodeName(fileName);
+    QByteArray tempName;
+    int fd = -1;
+    for (int attempt = 0; attempt < 20 && fd < 0; ++attempt) {
+        // A hidden name, so that no one takes the half-written file for a recording.
+        tempName = "." + finalName + "." + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        fd = ::openat(dir.fd(), tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        tell(reason, lastError());
+        return false;
+    }
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    QString failure = ok ? QString() : lastError();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = lastError();
+    }
+    if (ok && ::renameat(dir.fd(), tempName.constData(), dir.fd(), finalName.constData()) != 0) {
+        ok = false;
+        failure = lastError();
+    }
+    if (!ok) {
+        ::unlinkat(dir.fd(), tempName.constData(), 0);
+        tell(reason, failure);
+        return false;
+    }
+    ::fsync(dir.fd()); // the rename itself reaches the disk
+    return true;
+#else
+    const QFileInfo info(folder);
+    if (info.isSymLink() || !info.isDir()) {
+        tell(reason, QStringLiteral("the folder is a link or no folder"));
+        return false;
+    }
+    const QString target = folder + QLatin1Char('/') + fileName;
+    const QString temp = folder + QStringLiteral("/.") + fileName + QLatin1Char('.')
+                         + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
+    QFile file(temp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        tell(reason, file.errorString());
+        file.remove();
+        return false;
+    }
+    file.close();
+    QFile::remove(target);
+    if (!QFile::rename(temp, target)) {
+        tell(reason, QStringLiteral("the file could not be replaced"));
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
+#endif
+}
+
+bool removeFromFolder(const QString &folder, const QString &fileName, QString *reason)
+{
+    if (!plainName(fileName)) {
+        tell(reason, QStringLiteral("not a plain file name"));
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    const Folder dir(folder);
+    if (dir.fd() < 0) {
+        tell(reason, errno == ENOENT ? QString() : lastError());
+        return errno == ENOENT;
+    }
+    if (::unlinkat(dir.fd(), QFile::encodeName(fileName).constData(), 0) != 0 && errno != ENOENT) {
+        tell(reason, lastError());
+        return false;
+    }
+    return true;
+#else
+    const QString target = folder + QLatin1Char('/') + fileName;
+    if (QFileInfo(target).exists() && !QFile::remove(target)) {
+        tell(reason, QStringLiteral("the file could not be removed"));
+        return false;
+    }
+    return true;
+#endif
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Saving a file whole or not at all. The bytes go to a new temporary file in the same
+// folder, which is flushed to the disk and then renamed over the file: whoever reads the
+// file sees the old content or the new, never half of either. Nothing is written through
+// a link: the folder itself must not be a symbolic link, the temporary file is created
+// afresh (never opened if something already has its name), and the rename replaces a link
+// that stands at the file's name instead of writing where it points.
+// On failure the old file is left as it was, and the reason is given in words.
+bool saveAtomically(const QString &folder, const QString &fileName, const QByteArray &bytes, QString *reason = nullptr);
+
+// Removes a file of the folder (a link standing there is removed itself, not what it
+// points to). True when the file is gone, also when it was not there.
+bool removeFromFolder(const QString &folder, const QString &fileName, QString *reason = nullptr);

@@ -1,0 +1,222 @@
+#include "sound/VoiceLibrary.h"
+
+#include "platform/AtomicSave.h"
+#include "sound/WavFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+const QString VoiceKey = QStringLiteral("voice/name");
+
+// The file of a clip in a voice's folder, found whatever its letter case (a voice copied
+// from another computer may write "bah.wav").
+QString findClip(const QString &folder, const QString &clipFile)
+{
+    const QString exact = folder + QLatin1Char('/') + clipFile;
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QStringList entries = QDir(folder).entryList(QDir::Files);
+    for (const QString &entry : entries)
+        if (entry.compare(clipFile, Qt::CaseInsensitive) == 0)
+            return folder + QLatin1Char('/') + entry;
+    return QString();
+}
+} // namespace
+
+VoiceLibrary::VoiceLibrary(QString voicesFolder, QString settingsFile)
+    : m_folder(std::move(voicesFolder)), m_settingsFile(std::move(settingsFile))
+{}
+
+bool VoiceLibrary::isValidName(const QString &name)
+{
+    if (name.isEmpty() || name.size() > 40 || name.startsWith(QLatin1Char('.')) || name.front().isSpace()
+        || name.back().isSpace())
+        return false;
+    for (QChar c : name) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+            || c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph
+            || QStringView(u"/\\:*?\"<>|").contains(c))
+            return false;
+    }
+    return true;
+}
+
+QString VoiceLibrary::nameRules()
+{
+    return QStringLiteral("A voice's name has 1 to 40 characters, does not begin with a dot or a space, and has "
+                          "none of these: / \\ : * ? \" < > |");
+}
+
+QStringList VoiceLibrary::voices() const
+{
+    QStringList found;
+    if (m_folder.isEmpty())
+        return found;
+    const QFileInfoList entries = QDir(m_folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries)
+        if (!entry.isSymLink() && isValidName(entry.fileName()))
+            found.append(entry.fileName());
+    found.sort(Qt::CaseInsensitive);
+    return found;
+}
+
+bool VoiceLibrary::exists(const QString &voice) const
+{
+    if (m_folder.isEmpty() || !isValidName(voice))
+        return false;
+    const QFileInfo info(folderOf(voice));
+    return info.isDir() && !info.isSymLink();
+}
+
+QString VoiceLibrary::folderOf(const QString &voice) const
+{
+    return isValidName(voice) ? m_folder + QLatin1Char('/') + voice : QString();
+}
+
+QString VoiceLibrary::chosen() const
+{
+    if (m_settingsFile.isEmpty())
+        return QString();
+    const QString voice = QSettings(m_settingsFile, QSettings::IniFormat).value(VoiceKey).toString();
+    return exists(voice) ? voice : QString();
+}
+
+QString VoiceLibrary::chosenFolder() const
+{
+    const QString voice = chosen();
+    return voice.isEmpty() ? QString() : folderOf(voice);
+}
+
+void VoiceLibrary::choose(const QString &voice)
+{
+    if (m_settingsFile.isEmpty())
+        return;
+    QSettings settings(m_settingsFile, QSettings::IniFormat);
+    const QString value = isValidName(voice) ? voice : QString();
+    // Nothing is written while the choice stays as it was.
+    if (settings.value(VoiceKey).toString() == value)
+        return;
+    settings.setValue(VoiceKey, value);
+    settings.sync();
+}
+
+bool VoiceLibrary::create(const QString &name, QString *reason)
+{
+    if (!isValidName(name)) {
+        *reason = nameRules();
+        return false;
+    }
+    if (m_folder.isEmpty()) {
+        *reason = QStringLiteral("There is no folder for voices on this computer.");
+        return false;
+    }
+    if (QFileInfo::exists(folderOf(name)) || QFileInfo(folderOf(name)).isSymLink()) {
+        *reason = QStringLiteral("There is already a voice called \"%1\".").arg(name);
+        return false;
+    }
+    if (!QDir().mkpath(m_folder) || !QDir(m_folder).mkdir(name)) {
+        *reason = QStringLiteral("The folder %1 cannot be written.").arg(QDir::toNativeSeparators(m_folder));
+        return false;
+    }
+    return true;
+}
+
+bool VoiceLibrary::rename(const QString &from, const QString &to, QString *reason)
+{
+    if (!isValidName(to)) {
+        *reason = nameRules();
+        return false;
+    }
+    if (!exists(from)) {
+        *reason = QStringLiteral("There is no voice called \"%1\".").arg(from);
+        return false;
+    }
+    if (from == to)
+        return true;
+    // Another voice of that name, unless only the letter case changes.
+    if ((QFileInfo::exists(folderOf(to)) || QFileInfo(folderOf(to)).isSymLink())
+        && from.compare(to, Qt::CaseInsensitive) != 0) {
+        *reason = QStringLiteral("There is already a voice called \"%1\".").arg(to);
+        return false;
+    }
+    if (!QDir(m_folder).rename(from, to)) {
+        *reason = QStringLiteral("The voice \"%1\" could not be renamed: the folder %2 cannot be written.")
+                      .arg(from, QDir::toNativeSeparators(m_folder));
+        return false;
+    }
+    if (!m_settingsFile.isEmpty() && QSettings(m_settingsFile, QSettings::IniFormat).value(VoiceKey).toString() == from)
+        choose(to);
+    return true;
+}
+
+bool VoiceLibrary::remove(const QString &voice, QString *reason)
+{
+    if (!exists(voice)) {
+        *reason = QStringLiteral("There is no voice called \"%1\".").arg(voice);
+        return false;
+    }
+    // exists() has made sure that the folder is no link: what is removed lies inside it,
+    // and links inside it are removed themselves, not followed.
+    if (!QDir(folderOf(voice)).removeRecursively()) {
+        *reason = QStringLiteral("The voice \"%1\" could not be deleted whole: the folder %2 cannot be written.")
+                      .arg(voice, QDir::toNativeSeparators(folderOf(voice)));
+        return false;
+    }
+    if (!m_settingsFile.isEmpty()
+        && QSettings(m_settingsFile, QSettings::IniFormat).value(VoiceKey).toString() == voice)
+        choose(QString());
+    return true;
+}
+
+QString VoiceLibrary::clipPath(const QString &voice, const QString &clipFile) const
+{
+    if (!exists(voice))
+        return QString();
+    const QString path = findClip(folderOf(voice), clipFile);
+    return !path.isEmpty() && Wav::isUsableClip(path) ? path : QString();
+}
+
+QStringList VoiceLibrary::recordedClips(const QString &voice) const
+{
+    QStringList clips;
+    if (!exists(voice))
+        return clips;
+    const QFileInfoList entries = QDir(folderOf(voice)).entryInfoList({QStringLiteral("*.wav")}, QDir::Files);
+    for (const QFileInfo &entry : entries)
+        if (Wav::isUsableClip(entry.filePath()))
+            clips.append(entry.fileName());
+    return clips;
+}
+
+bool VoiceLibrary::saveClip(const QString &voice, const QString &clipFile, const QByteArray &wav, QString *reason)
+{
+    QString why;
+    if (!exists(voice)) {
+        why = QStringLiteral("the voice's folder is missing or is a link");
+    } else {
+        // A file of another letter case stands for the same clip: it gives way.
+        const QString old = findClip(folderOf(voice), clipFile);
+        if (saveAtomically(folderOf(voice), clipFile, wav, &why)) {
+            if (!old.isEmpty() && QFileInfo(old).fileName() != clipFile)
+                removeFromFolder(folderOf(voice), QFileInfo(old).fileName());
+            return true;
+        }
+    }
+    *reason = QStringLiteral("The recording could not be saved: the folder %1 cannot be written (%2). The earlier "
+                             "recording is kept.")
+                  .arg(QDir::toNativeSeparators(folderOf(voice)), why);
+    return false;
+}
+
+bool VoiceLibrary::removeClip(const QString &voice, const QString &clipFile, QString *reason)
+{
+    QString why;
+    const QString old = exists(voice) ? findClip(folderOf(voice), clipFile) : QString();
+    if (old.isEmpty() || removeFromFolder(folderOf(voice), QFileInfo(old).fileName(), &why))
+        return true;
+    *reason = QStringLiteral("The recording could not be taken away: the folder %1 cannot be written (%2).")
+                  .arg(QDir::toNativeSeparators(folderOf(voice)), why);
+    return false;
+}

@@ -1,0 +1,332 @@
+// A voice recorded through the real studio window, with a microphone that is a sound
+// server's source speaking a known recording (tests/e2e/with_virtual_microphone.sh), then
+// heard in a game on the sound server's null sink; a source that hears only silence; and
+// no source at all (LUMAREK_NO_MICROPHONE=1). Saves screenshots into ./shots.
+#include "BoxAnswerer.h"
+#include "ScreenFixture.h"
+#include "TestMain.h"
+
+#include "app/GameApp.h"
+#include "content/QuizTables.h"
+#include "content/SpokenClips.h"
+#include "screens/MenuWindow.h"
+#include "screens/SinglePlayerScreen.h"
+#include "screens/VoiceStudioWindow.h"
+#include "sound/Takes.h"
+#include "sound/WavFile.h"
+#include "widgets/AnswerLabel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+namespace {
+// The loudness of each 10 ms, in dB.
+std::vector<double> envelope(const std::vector<std::int16_t> &sound, int rate)
+{
+    const std::size_t frame = std::size_t(rate) / 100;
+    std::vector<double> out;
+    for (std::size_t at = 0; at + frame <= sound.size(); at += frame) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + frame; ++i)
+            sum += double(sound[i]) * sound[i];
+        out.push_back(10 * std::log10(sum / double(frame) / (32768.0 * 32768.0) + 1e-9));
+    }
+    return out;
+}
+
+// Where a clip sits best in the sound heard, to 10 ms: the place where the shapes of
+// their loudness correlate best.
+std::size_t roughPlace(const std::vector<double> &heard, const std::vector<double> &clip)
+{
+    double best = -2;
+    std::size_t place = 0;
+    for (std::size_t lag = 0; lag + clip.size() <= heard.size(); ++lag) {
+        double ma = 0, mb = 0;
+        for (std::size_t i = 0; i < clip.size(); ++i)
+            ma += heard[lag + i], mb += clip[i];
+        ma /= double(clip.size()), mb /= double(clip.size());
+        double ab = 0, aa = 0, bb = 0;
+        for (std::size_t i = 0; i < clip.size(); ++i) {
+            const double a = heard[lag + i] - ma, b = clip[i] - mb;
+            ab += a * b, aa += a * a, bb += b * b;
+        }
+        const double r = ab / std::sqrt(aa * bb + 1e-12);
+        if (r > best)
+            best = r, place = lag;
+    }
+    return place;
+}
+
+// How closely the sound heard is the clip itself, sample for sample: the best correlation
+// of the two waves near the clip's rough place; near 1 for the same recording, near 0 for
+// another one.
+double sameSound(const std::vector<std::int16_t> &heard, const std::vector<std::int16_t> &clip, int rate)
+{
+    if (heard.size() <= clip.size())
+        return 0;
+    const std::size_t frame = std::size_t(rate) / 100;
+    const std::size_t rough = roughPlace(envelope(heard, rate), envelope(clip, rate)) * frame;
+    double best = 0;
+    for (std::size_t lag = rough > 2 * frame ? rough - 2 * frame : 0;
+         lag <= rough + 2 * frame && lag + clip.size() <= heard.size(); ++lag) {
+        double ab = 0, aa = 0, bb = 0;
+        for (std::size_t i = 0; i < clip.size(); ++i) {
+            const double a = heard[lag + i], b = clip[i];
+            ab += a * b, aa += a * a, bb += b * b;
+        }
+        best = std::max(best, ab / std::sqrt(aa * bb + 1e-12));
+    }
+    return best;
+}
+
+// Seconds from the first to the last 5 ms that stand within 40 dB of the loudest.
+double soundingSpan(const std::vector<std::int16_t> &sound, int rate)
+{
+    const std::size_t frame = std::size_t(rate) / 200;
+    std::vector<double> levels;
+    for (std::size_t at = 0; at + frame <= sound.size(); at += frame) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + frame; ++i)
+            sum += double(sound[i]) * sound[i];
+        levels.push_back(10 * std::log10(sum / double(frame) + 1e-9));
+    }
+    const double loudest = *std::max_element(levels.begin(), levels.end());
+    std::size_t first = levels.size(), last = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (levels[i] > loudest - 40)
+            first = std::min(first, i), last = i;
+    return double(last + 1 - first) * double(frame) / rate;
+}
+} // namespace
+
+class TestVoiceEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void recordAVoiceAndHearItInAGame();
+    void aSilentSource();
+    void noSourceAtAll();
+
+private:
+    void shot(const QString &name);
+    VoiceStudioWindow *openStudio();
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    bool m_noSource = false;
+    std::optional<RealMachine> m_machine;
+    std::optional<GameApp> m_app;
+    QProcess m_listener; // what the null sink plays, as the player hears it
+    QByteArray m_heard;
+};
+
+void TestVoiceEndToEnd::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    m_noSource = qEnvironmentVariableIntValue("LUMAREK_NO_MICROPHONE") == 1;
+    m_machine.emplace();
+    m_app.emplace(m_machine->platform);
+    QDir().mkpath(QStringLiteral("shots"));
+    QCOMPARE(m_machine->platform.microphone().available(), !m_noSource);
+    if (m_noSource)
+        return;
+    QVERIFY(QFile::exists(qEnvironmentVariable("LUMAREK_TEST_RECORDING")));
+    // The first sound reaches a recording of the monitor about 2 s after it starts.
+    connect(&m_listener, &QProcess::readyReadStandardOutput, this,
+            [this] { m_heard += m_listener.readAllStandardOutput(); });
+    m_listener.start(QStringLiteral("parec"),
+                     {QStringLiteral("-d"), QStringLiteral("nullsink.monitor"), QStringLiteral("--raw"),
+                      QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"), QStringLiteral("--rate=22050"),
+                      QStringLiteral("--latency-msec=20")});
+    QVERIFY(m_listener.waitForStarted());
+}
+
+void TestVoiceEndToEnd::cleanupTestCase()
+{
+    if (m_listener.state() != QProcess::NotRunning) {
+        m_listener.kill();
+        m_listener.waitForFinished();
+    }
+    m_app.reset();
+    m_machine.reset();
+}
+
+void TestVoiceEndToEnd::shot(const QString &name)
+{
+    QTest::qWait(300);
+    QApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("shots/%1.png").arg(name));
+}
+
+void TestVoiceEndToEnd::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+// The studio from the menu, with the keys: Alt+V.
+VoiceStudioWindow *TestVoiceEndToEnd::openStudio()
+{
+    MenuWindow *menu = m_app->showMenu();
+    if (!QTest::qWaitForWindowActive(menu))
+        return nullptr;
+    QTest::keyClick(menu, Qt::Key_V, Qt::AltModifier);
+    for (int waited = 0; !m_app->voiceStudio() && waited < 3000; waited += 50)
+        QTest::qWait(50);
+    VoiceStudioWindow *studio = m_app->voiceStudio();
+    // The window system makes it the active window a moment after it shows.
+    for (int waited = 0; studio && QApplication::activeWindow() != studio && waited < 3000; waited += 50)
+        QTest::qWait(50);
+    return studio && QApplication::activeWindow() == studio ? studio : nullptr;
+}
+
+void TestVoiceEndToEnd::recordAVoiceAndHearItInAGame()
+{
+    if (m_noSource)
+        QSKIP("no source in this run");
+    GameApp &app = *m_app;
+    // A Letters game for one player, as the menu starts it; the clip to record is the one
+    // of its first answer.
+    MenuWindow *menu = app.showMenu();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QTest::keyClick(child<QPushButton>(menu, "cmdPlay"), Qt::Key_Return);
+    QPointer<SinglePlayerScreen> game = app.singlePlayer();
+    QVERIFY(game);
+    QVERIFY(QTest::qWaitForWindowExposed(game));
+    const int clip = spokenClipIndex(app.tables().entrySound[game->question().optionEntry[0]]);
+    QVERIFY(clip >= 0);
+    const SpokenClip &recorded = spokenClips().at(clip);
+
+    // The studio, reached from the menu as a teacher does (the game goes on behind it).
+    VoiceStudioWindow *studio = app.showVoiceStudio();
+    QVERIFY(QTest::qWaitForWindowActive(studio));
+    key(Qt::Key_A, Qt::AltModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Our class"));
+    QSignalSpy made(child<QPushButton>(studio, "cmdNewVoice"), &QPushButton::clicked);
+    key(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(made.count(), 1);
+    auto *clips = child<QTableWidget>(studio, "lstClips");
+    clips->setCurrentCell(clip, 1);
+    QCOMPARE(QApplication::focusWidget(), clips);
+
+    // R, and the teacher speaks; the recording stops by itself when the word is over.
+    key(Qt::Key_R);
+    QVERIFY(studio->isRecording());
+    QProcess teacher;
+    teacher.start(QStringLiteral("paplay"),
+                  {QStringLiteral("--device=micsink"), qEnvironmentVariable("LUMAREK_TEST_RECORDING")});
+    QVERIFY(teacher.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(child<QProgressBar>(studio, "barLevel")->value() > 30, 4000);
+    shot(QStringLiteral("e2e-voice-recording"));
+    QTRY_VERIFY_WITH_TIMEOUT(!studio->isRecording(), 8000);
+    teacher.kill();
+    teacher.waitForFinished();
+    QVERIFY2(studio->hasTake(), qPrintable(textOf(studio, "lblStatus")));
+    shot(QStringLiteral("e2e-voice-take"));
+    key(Qt::Key_Return);
+    QCOMPARE(textOf(studio, "lblCount"), QStringLiteral("1 of 170 recorded"));
+
+    // The saved file: the game's format, trimmed to the word, at the built-in clips' level.
+    const QString saved = m_machine->userFolder.filePath(QStringLiteral("voices/Our class/")) + recorded.file;
+    Wav::Sound take, word;
+    QVERIFY(Wav::readFile(saved, &take));
+    QCOMPARE(take.sampleRate, 22050);
+    QCOMPARE(take.channels, 1);
+    QVERIFY(Wav::readFile(qEnvironmentVariable("LUMAREK_TEST_WORD"), &word));
+    const double length = double(take.samples.size()) / 22050;
+    const double spoken = soundingSpan(word.samples, word.sampleRate);
+    QVERIFY2(std::abs(length - spoken - 0.02) < 0.12, qPrintable(QStringLiteral("%1 %2").arg(length).arg(spoken)));
+    const Takes::Levels levels = Takes::measure(take.samples);
+    QVERIFY2(std::abs(Takes::toDb(levels.loudestRms) - Takes::TargetRmsDb) < 0.5,
+             qPrintable(QString::number(Takes::toDb(levels.loudestRms))));
+    QVERIFY(Takes::toDb(levels.peak) <= Takes::PeakLimitDb + 0.01);
+
+    // Back to the game: hovering over the first answer speaks it in the new voice.
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!app.voiceStudio());
+    QVERIFY(game);
+    game->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QTest::qWait(1500); // the take heard in the studio has long ended
+    const qsizetype mark = m_heard.size();
+    auto *answer = child<AnswerLabel>(game, "lblAnswer0");
+    movePointerOver(game);
+    movePointerOver(answer);
+    movePointerOver(answer);
+    QTest::qWait(2500);
+    const QByteArray heardBytes = m_heard.mid(mark);
+    std::vector<std::int16_t> heard(std::size_t(heardBytes.size() / 2));
+    std::memcpy(heard.data(), heardBytes.constData(), heard.size() * 2);
+    Wav::Sound builtIn;
+    QVERIFY(
+        Wav::readFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds/") + recorded.file, &builtIn));
+    const double voiceMatch = sameSound(heard, take.samples, 22050);
+    const double builtInMatch = sameSound(heard, builtIn.samples, 22050);
+    qInfo("the sound heard matches the voice's recording %.2f, the built-in one %.2f", voiceMatch, builtInMatch);
+    QVERIFY2(voiceMatch > 0.8 && builtInMatch < 0.5,
+             qPrintable(QStringLiteral("voice %1, built-in %2").arg(voiceMatch).arg(builtInMatch)));
+
+    BoxAnswerer boxes;
+    boxes.queue(QMessageBox::Yes);
+    QTest::keyClick(child<QPushButton>(game, "cmdMenu"), Qt::Key_Space);
+    QTRY_VERIFY(!app.singlePlayer());
+}
+
+void TestVoiceEndToEnd::aSilentSource()
+{
+    if (m_noSource)
+        QSKIP("no source in this run");
+    VoiceStudioWindow *studio = openStudio();
+    QVERIFY(studio);
+    QCOMPARE(textOf(studio, "lblCount"), QStringLiteral("1 of 170 recorded")); // the voice chosen before
+    auto *clips = child<QTableWidget>(studio, "lstClips");
+    clips->setFocus();
+    clips->setCurrentCell(5, 1);
+    key(Qt::Key_R);
+    QVERIFY(studio->isRecording());
+    // Nothing is said: at 4 s it stops, and nothing is kept.
+    QTRY_VERIFY_WITH_TIMEOUT(!studio->isRecording(), 7000);
+    QCOMPARE(textOf(studio, "lblStatus"), VoiceStudioWindow::NothingHeard);
+    QVERIFY(!studio->hasTake());
+    QCOMPARE(textOf(studio, "lblCount"), QStringLiteral("1 of 170 recorded"));
+    shot(QStringLiteral("e2e-voice-nothing-heard"));
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!m_app->voiceStudio());
+}
+
+void TestVoiceEndToEnd::noSourceAtAll()
+{
+    if (!m_noSource)
+        QSKIP("a source in this run");
+    VoiceStudioWindow *studio = openStudio();
+    QVERIFY(studio);
+    QCOMPARE(textOf(studio, "lblStatus"), VoiceStudioWindow::NoMicrophone);
+    key(Qt::Key_R);
+    QVERIFY(!studio->isRecording());
+    shot(QStringLiteral("e2e-voice-no-microphone"));
+    // Voices are still made and chosen.
+    key(Qt::Key_A, Qt::AltModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Sephardi"));
+    QSignalSpy made(child<QPushButton>(studio, "cmdNewVoice"), &QPushButton::clicked);
+    key(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(made.count(), 1);
+    QCOMPARE(m_app->voices().chosen(), QStringLiteral("Sephardi"));
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!m_app->voiceStudio());
+}
+
+LUMAREK_TEST_MAIN(TestVoiceEndToEnd)
+#include "tst_e2e_voice.moc"
