@@ -43,7 +43,7 @@ QString findDataFolder(const QString &programFolder)
     // Looked up as the game looks up its files, whatever their letter case.
     if (QFileInfo(FileLookup().localPath(programFolder + QStringLiteral("\\Sounds"))).isDir())
         return programFolder;
-    const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/" LUMAREK_DATA_FROM_PROGRAM));
+    QString installed = QDir::cleanPath(programFolder + QStringLiteral("/" LUMAREK_DATA_FROM_PROGRAM));
     if (QFileInfo(installed).isDir())
         return installed;
     return programFolder;
@@ -63,7 +63,7 @@ QString systemFontsFolder()
 namespace {
 QString xdgFolder(const char *variable, const char *fallback)
 {
-    const QString folder = qEnvironmentVariable(variable);
+    QString folder = qEnvironmentVariable(variable);
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
         return QDir::homePath() + QLatin1String(fallback);
     return folder;

@@ -90,8 +90,8 @@ void QtMicrophone::deliver(const QByteArray &bytes)
         for (qsizetype f = 0; f < frames; ++f) {
             float sum = 0;
             for (int c = 0; c < channels; ++c)
-                sum +=
-                    m_format.normalizedSampleValue(bytes.constData() + f * frameBytes + c * m_format.bytesPerSample());
+                sum += m_format.normalizedSampleValue(bytes.constData() + f * frameBytes
+                                                      + qsizetype(c) * m_format.bytesPerSample());
             mono[size_t(f)] = sum / float(channels);
         }
         const double step = double(m_format.sampleRate()) / double(m_rate);

@@ -14,7 +14,7 @@ const QString VoiceKey = QStringLiteral("voice/name");
 // from another computer may write "bah.wav").
 QString findClip(const QString &folder, const QString &clipFile)
 {
-    const QString exact = folder + QLatin1Char('/') + clipFile;
+    QString exact = folder + QLatin1Char('/') + clipFile;
     if (QFileInfo(exact).isFile())
         return exact;
     const QStringList entries = QDir(folder).entryList(QDir::Files);

@@ -64,7 +64,7 @@ bool parse(const QByteArray &head, qint64 size, Layout *layout)
             layout->channels = channels;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             layout->dataAt = body;
-            layout->dataSize = chunkSize - chunkSize % (2 * qMax(layout->channels, 1));
+            layout->dataSize = chunkSize - chunkSize % (2 * qint64(qMax(layout->channels, 1)));
             return formatOk && layout->dataSize > 0;
         }
         at = body + chunkSize + (chunkSize & 1);
