@@ -52,5 +52,6 @@ private:
 };
 
 // The fonts folder of this operating system: "C:\Windows\Fonts" on Windows, the user's
-// own fonts folder elsewhere ($XDG_DATA_HOME/fonts on Linux, ~/Library/Fonts on macOS).
+// own fonts folder elsewhere ($XDG_DATA_HOME/fonts on Linux, ~/Library/Fonts on macOS);
+// empty where the user has no home folder, so that nothing is copied.
 QString systemFontsFolder();
