@@ -64,6 +64,8 @@ void LazySoundOutput::prepare()
     using Create = SoundOutput *(*)();
     if (auto create = reinterpret_cast<Create>(module.resolve("lumarek_create_sound_output")))
         m_output = create();
+    if (m_output)
+        m_output->prepare();
 }
 
 void LazySoundOutput::play(const QString &localPath)

@@ -3,6 +3,9 @@
 #include "platform/NativeServices.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 MsgResult ScriptedMsgBox::show(const MsgRequest &request)
@@ -134,3 +137,17 @@ Platform::Parts nativeWithFontsIn(const QTemporaryDir &folder)
 
 RealMachine::RealMachine() : platform(nativeWithFontsIn(fontsFolder)), fonts(platform.programFolder(), platform.files())
 {}
+
+void copyProgramFiles(const QString &to)
+{
+    const QString from = QCoreApplication::applicationDirPath();
+    QDirIterator it(from + QStringLiteral("/Sounds"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+    for (const char *font : {"Vilnad__.ttf", "Ksavyadd.ttf"})
+        QFile::copy(from + QLatin1Char('/') + QLatin1String(font), to + QLatin1Char('/') + QLatin1String(font));
+}

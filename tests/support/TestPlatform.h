@@ -129,6 +129,10 @@ private:
     std::unique_ptr<Platform> m_platform;
 };
 
+// Copies what ships beside the program (the Sounds folder and the two fonts) from the
+// build's program folder into another folder, to be damaged there by the test.
+void copyProgramFiles(const QString &to);
+
 // The real machine's services, for tests in real windows: only the fonts folder is a fresh
 // folder of the test's own, and the game's two fonts are loaded as the program loads them.
 struct RealMachine {
