@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "platform/Display.h"
 #include "platform/FontInstaller.h"
 #include "platform/Platform.h"
 #include "platform/Version.h"
@@ -13,7 +14,13 @@
 
 int main(int argc, char *argv[])
 {
+    DisplayCheck display(argc, argv);
+    if (!display.found()) {
+        std::fputs(NoDisplayMessage, stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
+    display.release();
     QApplication::setApplicationName(QStringLiteral("Lumarek"));
     QApplication::setApplicationVersion(QString::fromLatin1(Version::Text));
     // The game decides itself when it ends: when its last window has closed, hidden
