@@ -4,6 +4,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/Version.h"
 #include "widgets/Controls.h"
+#include "widgets/DesignScale.h"
 #include "widgets/Pictures.h"
 #include "widgets/Twips.h"
 #include "widgets/UiFonts.h"
@@ -90,6 +91,7 @@ AboutBox::AboutBox(Platform &platform, QWidget *parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     connect(sysInfo, &QPushButton::clicked, this, [this] { startSysInfo(m_platform); });
 
+    DesignScale::attach(this, this, size());
     load();
     ok->setFocus();
     move(tw(2340), tw(1935));

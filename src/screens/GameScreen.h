@@ -122,4 +122,5 @@ private:
     void buildQuestion();
 
     QuestionState &m_question;
+    QSize m_designSize; // of the client area, in pixels
 };

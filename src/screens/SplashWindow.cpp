@@ -1,5 +1,6 @@
 #include "screens/SplashWindow.h"
 
+#include "widgets/DesignScale.h"
 #include "widgets/FacePicture.h"
 #include "widgets/Pictures.h"
 #include "widgets/Twips.h"
@@ -65,6 +66,7 @@ SplashWindow::SplashWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Cus
     m_titleTimer->start();
     m_presentsTimer->start();
 
+    DesignScale::attach(this, this, size());
     centreOnScreen(this);
 }
 

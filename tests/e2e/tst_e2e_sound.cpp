@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -72,16 +71,6 @@ private:
     QElapsedTimer m_since;
     qint64 m_longest = 0;
 };
-
-// A real click of the X server's pointer on the middle of a control, as a player's.
-bool realClick(QWidget *control)
-{
-    const QPoint at = control->mapToGlobal(control->rect().center());
-    return QProcess::execute(QStringLiteral("xdotool"),
-                             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                              QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
-           == 0;
-}
 
 // The test's own sound server (see with_pulseaudio.sh), by the process number it wrote.
 pid_t soundServer()
