@@ -10,7 +10,7 @@ packages=(
   # running: Qt's X11 platform plugin, sound, and free look-alikes of the window fonts
   qt6-qpa-plugins libqt6multimedia6 fonts-liberation fonts-urw-base35 fonts-dejavu-core
   # tests: a real X server, window tools, screenshots, a sound server with a null sink
-  xvfb xauth x11-utils xdotool imagemagick openbox pulseaudio pulseaudio-utils
+  xvfb xauth x11-utils xdotool imagemagick openbox metacity pulseaudio pulseaudio-utils
   # asset checks and generators
   python3 python3-fonttools python3-numpy python3-pil espeak-ng sox culmus culmus-fancy librsvg2-bin
   # the code's own checks: formatting and static analysis

@@ -78,10 +78,12 @@ bool DesignScale::eventFilter(QObject *watched, QEvent *event)
             refit();
         break;
     case QEvent::Paint:
-        // By the first painting the window manager has framed the window: its real frame
-        // replaces the guess.
-        if (watched == m_window && m_fixed && !m_frameKnown && frameMargins().isValid())
+        // By the first painting the window manager has framed the window, or left it
+        // without a frame: what it did replaces the guess.
+        if (watched == m_window && m_fixed && !m_frameKnown) {
+            m_frameKnown = true;
             refit();
+        }
         break;
     case QEvent::ChildPolished:
         // A control made after the design was fitted (a caption that appears later) is
@@ -108,7 +110,11 @@ qreal DesignScale::fittingFactor() const
         if (!screen)
             return m_factor;
         const QSize frame = frameMargins();
-        room = screen->availableGeometry().size() - (frame.isValid() ? frame : EstimatedFrame) - m_extra;
+        room = screen->availableGeometry().size()
+               - (frame.isValid() ? frame
+                  : m_frameKnown  ? QSize(0, 0)
+                                  : EstimatedFrame)
+               - m_extra;
     } else {
         room = m_root->size();
     }
