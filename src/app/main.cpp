@@ -14,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    // Without a display Qt can only abort: say why instead.
     DisplayCheck display(argc, argv);
     if (!display.found()) {
         std::fputs(NoDisplayMessage, stderr);

@@ -19,6 +19,9 @@ QTimer *periodicTimer(QObject *owner, const char *name, int intervalMs)
     timer->setObjectName(QString::fromLatin1(name));
     timer->setInterval(intervalMs);
     timer->setSingleShot(false);
+    // Coarse timers may fire up to 5% late or early: the 4.3-second step could then come
+    // after the second tick of the 2.2-second timer (due at 4.4 s), which runs it again.
+    timer->setTimerType(Qt::PreciseTimer);
     return timer;
 }
 

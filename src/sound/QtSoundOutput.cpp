@@ -83,12 +83,18 @@ private:
     {
         if (path.isEmpty())
             return nullptr;
-        auto found = m_sounds.constFind(path);
-        if (found == m_sounds.constEnd()) {
-            std::optional<PcmSound> read = readPlayableWav(path);
-            found = m_sounds.insert(path, read ? std::make_shared<const PcmSound>(std::move(*read)) : nullptr);
+        if (auto found = m_sounds.constFind(path); found != m_sounds.constEnd())
+            return *found;
+        std::optional<PcmSound> read = readPlayableWav(path);
+        auto sound = read ? std::make_shared<const PcmSound>(std::move(*read)) : nullptr;
+        // The game's own recordings all stay (a few megabytes); a folder of huge ones is
+        // read each time instead of filling the memory.
+        const qsizetype size = sound ? sound->samples.size() : 0;
+        if (m_keptBytes + size <= KeptBytes) {
+            m_sounds.insert(path, sound);
+            m_keptBytes += size;
         }
-        return *found;
+        return sound;
     }
 
     bool start(const PcmSound &sound)
@@ -147,7 +153,9 @@ private:
     }
 
     std::shared_ptr<SoundRequests> m_requests;
+    static constexpr qsizetype KeptBytes = 32 * 1024 * 1024;
     QHash<QString, std::shared_ptr<const PcmSound>> m_sounds; // null for a file found unplayable
+    qsizetype m_keptBytes = 0;
     QAudioSink *m_sink = nullptr;
     QAudioFormat m_format;
     QBuffer *m_buffer;

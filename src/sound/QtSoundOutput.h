@@ -13,9 +13,10 @@ struct SoundRequests;
 // window never waits on the sound server, whatever it does (a server that stalls or
 // vanishes only silences the game). A request replaces any request the sound thread has
 // not taken yet, so a server that comes back plays the latest sound, not a queue of
-// them. Each recording is read once, checked (see readPlayableWav) and kept, so a
-// letter's name plays at once the second time; a file that cannot be played gives
-// silence.
+// them. Each recording is read once, checked (see readPlayableWav) and kept (up to
+// 32 MB in all), so a letter's name plays at once the second time; a file that cannot be
+// played gives silence. A sound's last samples are left to play out on the server: the
+// stream is let go only a while after Qt has handed them over, or for the next sound.
 class QtSoundOutput : public SoundOutput {
 public:
     QtSoundOutput();
