@@ -1,13 +1,13 @@
 // How long from asking for a sound to the sound playing, through the game's real sound
-// output: the first play of a file (read and decoded on demand) and a warm replay of a
-// file already loaded, as when a child hovers over the same answer again.
+// output: the first play of a file (read and checked on demand) and a warm replay of a
+// file already loaded, as when a child hovers over the same answer again. "Playing" is
+// when the sound thread has the sound's stream started on the server.
 // Run under a sound server, e.g. tests/sound/with_pulseaudio.sh build/bench_sound
 #include "sound/QtSoundOutput.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QSoundEffect>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,7 +19,7 @@ double waitUntilPlaying(QtSoundOutput &out, const QString &file)
     QElapsedTimer t;
     t.start();
     out.play(file);
-    while (!out.isPlaying()) {
+    while (out.currentFile() != file) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         if (t.elapsed() > 3000)
             return -1;
@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
             ms < 0 ? ++failed : (warm.append(ms), 0);
         }
     }
-    std::printf("Sound request to playing (QSoundEffect, %s)\n",
+    std::printf("Sound request to playing (QAudioSink on the sound thread, %s)\n",
                 qEnvironmentVariableIsSet("PULSE_SERVER") || qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")
                     ? "sound server"
                     : "default output");

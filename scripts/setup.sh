@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev libx11-dev libfontconfig-dev libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-multimedia-dev libgl-dev libx11-dev libxcb1-dev libfontconfig-dev libgtest-dev libbenchmark-dev
   # running: Qt's X11 platform plugin, sound, and free look-alikes of the window fonts
   qt6-qpa-plugins libqt6multimedia6 fonts-liberation fonts-urw-base35 fonts-dejavu-core
   # tests: a real X server, window tools, screenshots, a sound server with a null sink

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "platform/DesktopWindows.h"
+#include "platform/Display.h"
 #include "platform/FontInstaller.h"
 #include "platform/Platform.h"
 #include "platform/Version.h"
@@ -26,7 +27,14 @@ int main(int argc, char *argv[])
         CommandLine::process(textOnly);
     }
     DesktopWindows::preferX11OnWayland();
+    // Without a display Qt can only abort: say why instead.
+    DisplayCheck display(argc, argv);
+    if (!display.found()) {
+        std::fputs(NoDisplayMessage, stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
+    display.release();
     CommandLine::process(app);
     // The game decides itself when it ends: when its last window has closed, hidden
     // windows (the menu during a game) included.

@@ -4,11 +4,22 @@
 #include "platform/GameError.h"
 #include "platform/Platform.h"
 
+#include "platform/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QSaveFile>
+#include <QRawFont>
+#include <QStorageInfo>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 QString sourcePath(const Platform &platform, const QString &file)
@@ -21,38 +32,115 @@ QString destinationPath(const Platform &platform, const QString &file)
     return QDir(platform.fontsFolder()).filePath(file);
 }
 
+quint32 be16(const QByteArray &b, qsizetype at)
+{
+    return quint32(quint8(b[at])) << 8 | quint32(quint8(b[at + 1]));
+}
+
+quint32 be32(const QByteArray &b, qsizetype at)
+{
+    return be16(b, at) << 16 | be16(b, at + 2);
+}
+
+// The whole of a file to copy: it must be an ordinary file that can be read.
+QByteArray readSource(const QString &source)
+{
+    if (!RegularFile::exists(source))
+        raiseError(GameError::FileNotFound);
+    const std::optional<QByteArray> data = RegularFile::read(source);
+    if (!data)
+        raiseError(GameError::PermissionDenied);
+    return *data;
+}
+
+// True when the fonts folder holds a copy of the file that loads as a font. Anything else
+// under that name (a copy cut short, an empty file, a link to something that is no font)
+// counts as not there, so that it is replaced.
+bool installedCopyLoads(Platform &platform, const QString &file)
+{
+    const QString destination = destinationPath(platform, file);
+    if (platform.fontsFolder().isEmpty() || !platform.files().fileExists(destination))
+        return false;
+    const std::optional<QByteArray> data = RegularFile::read(platform.files().localPath(destination));
+    return data && fontDataLoads(*data);
+}
+
 void copyFont(Platform &platform, const QString &file)
 {
+    // Without a home folder there is no fonts folder of the user's to copy into.
+    if (platform.fontsFolder().isEmpty())
+        raiseError(GameError::PathNotFound);
+    const QByteArray font = readSource(platform.files().localPath(sourcePath(platform, file)));
+    // A damaged font is as good as missing, and is never copied.
+    if (!fontDataLoads(font))
+        raiseError(GameError::FileNotFound);
 #ifndef Q_OS_WIN
     // The user's own fonts folder may not exist yet on a fresh account.
     QDir().mkpath(platform.fontsFolder());
 #endif
-    copyWholeFile(platform.files().localPath(sourcePath(platform, file)), destinationPath(platform, file));
+    writeWholeFile(destinationPath(platform, file), font);
 }
 } // namespace
 
-void copyWholeFile(const QString &source, const QString &destination)
+bool fontDataLoads(const QByteArray &data)
 {
-    QFile in(source);
-    if (!QFileInfo(source).isFile())
-        raiseError(GameError::FileNotFound);
-    if (!in.open(QIODevice::ReadOnly))
-        raiseError(GameError::PermissionDenied);
+    if (data.size() < 12)
+        return false;
+    const quint32 version = be32(data, 0);
+    if (version == 0x74746366) // 'ttcf': a collection, whose own tables the font engine checks
+        return QRawFont(data, 12).isValid();
+    if (version != 0x00010000 && version != 0x74727565 && version != 0x4F54544F) // TrueType, 'true', 'OTTO'
+        return false;
+    // Every table must lie inside the file: a font cut short may still open, and then
+    // draws empty boxes.
+    const qsizetype tables = be16(data, 4);
+    if (tables < 1 || 12 + 16 * tables > data.size())
+        return false;
+    for (qsizetype i = 0; i < tables; ++i) {
+        const qsizetype record = 12 + 16 * i;
+        if (qint64(be32(data, record + 8)) + qint64(be32(data, record + 12)) > data.size())
+            return false;
+    }
+    const QRawFont raw(data, 12);
+    return raw.isValid() && !raw.familyName().isEmpty();
+}
+
+void writeWholeFile(const QString &destination, const QByteArray &data)
+{
     const QFileInfo target(destination);
     if (!target.absoluteDir().exists())
         raiseError(GameError::PathNotFound);
-    if (target.isDir())
+    if (target.isDir() && !target.isSymLink())
         raiseError(GameError::PathFileAccessError);
-    // Written to a temporary file beside the destination and then put in its place, so
-    // an interrupted copy never leaves half a font behind.
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
+    // A new file beside the destination, written, read back and only then renamed over
+    // the name: the name itself is replaced, never what a link of that name points to,
+    // and a copy that could not be written whole leaves nothing behind.
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!temp.open())
         raiseError(GameError::PermissionDenied);
-    const QByteArray data = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        raiseError(GameError::DeviceIOError);
-    if (out.write(data) != data.size() || !out.commit())
+    bool written = temp.write(data) == data.size() && temp.flush();
+#ifdef Q_OS_UNIX
+    written = written && ::fsync(temp.handle()) == 0;
+#endif
+    temp.close();
+    QFile back(temp.fileName());
+    written = written && back.open(QIODevice::ReadOnly) && back.size() == data.size() && back.readAll() == data;
+    back.close();
+    if (!written) {
+        const bool full = QStorageInfo(target.absolutePath()).bytesAvailable() < data.size();
+        raiseError(full ? GameError::DiskFull : GameError::DeviceIOError);
+    }
+    std::error_code failed;
+    std::filesystem::rename(std::filesystem::path(temp.fileName().toStdU16String()),
+                            std::filesystem::path(destination.toStdU16String()), failed);
+    if (failed)
         raiseError(GameError::PathFileAccessError);
+    temp.setAutoRemove(false);
+}
+
+void copyWholeFile(const QString &source, const QString &destination)
+{
+    writeWholeFile(destination, readSource(source));
 }
 
 void copyMissingFonts(Platform &platform)
@@ -65,8 +153,7 @@ void copyMissingFonts(Platform &platform)
         try {
             // A font that the system already keeps for everyone (the game's package puts
             // them there) counts as installed: no copy goes into the user's folder.
-            if (!platform.files().fileExists(destinationPath(platform, file))
-                && !platform.systemFonts().holdsFace(face))
+            if (!installedCopyLoads(platform, file) && !platform.systemFonts().holdsFace(face))
                 copyFont(platform, file);
         } catch (const std::exception &) {
             // Skipped without a message; the next file is still looked for.
@@ -83,10 +170,11 @@ void copyFonts(Platform &platform)
 ProgramFonts::ProgramFonts(const QString &dataFolder, FileLookup &files)
 {
     for (const QString &file : {FontFiles::PrintFile, FontFiles::ScriptFile}) {
-        const QString path = files.localPath(dataFolder + QLatin1Char('\\') + file);
-        if (!QFileInfo(path).isFile())
+        const std::optional<QByteArray> font =
+            RegularFile::read(files.localPath(dataFolder + QLatin1Char('\\') + file));
+        if (!font || !fontDataLoads(*font))
             continue;
-        const int id = QFontDatabase::addApplicationFont(path);
+        const int id = QFontDatabase::addApplicationFontFromData(*font);
         if (id >= 0)
             m_ids.append(id);
     }

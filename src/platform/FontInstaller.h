@@ -18,21 +18,31 @@ inline const QString PrintFile = QStringLiteral("Vilnad__.ttf");
 } // namespace FontFiles
 
 // Copies each font file that the fonts folder lacks and the system's fonts do not already
-// hold, script letters first; a copy that fails is skipped without a word and the next
-// file is still tried.
+// hold, script letters first; a copy there that does not load as a font counts as
+// lacking. A copy that fails is skipped without a word and the next file is still tried.
 void copyMissingFonts(Platform &platform);
 
 // Copies both files again without looking, replacing what is there. The first copy that
-// fails ends it and its error goes to the caller; the second file is then not copied.
+// fails ends it and its error goes to the caller; the second file is then not copied. A
+// font file of the program folder that does not load as a font fails as a missing one.
 void copyFonts(Platform &platform);
 
 // Copies one file whole, replacing the destination; raises the matching error (file not
-// found, path not found, permission denied, ...) when it cannot.
+// found, path not found, permission denied, disk full, ...) when it cannot.
 void copyWholeFile(const QString &source, const QString &destination);
 
-// The two font files of the data folder in the program's own font list, for as long
-// as this object lives. Registers nothing with the system. Missing or damaged files are
-// skipped.
+// Writes a file whole under the name given, replacing the entry of that name (a link is
+// replaced, not followed); the copy counts only once read back whole. Raises the
+// matching error when it cannot, and then leaves nothing behind.
+void writeWholeFile(const QString &destination, const QByteArray &data);
+
+// True when the bytes load as a font: a TrueType or OpenType font whose tables all lie
+// inside it, and that the font engine opens.
+bool fontDataLoads(const QByteArray &data);
+
+// The two font files of the data folder in the program's own font list, for as long as
+// this object lives. Registers nothing with the system. Missing files, and files that do
+// not load as fonts, are skipped.
 class ProgramFonts {
 public:
     ProgramFonts(const QString &dataFolder, FileLookup &files);

@@ -83,6 +83,8 @@ void LazySoundOutput::prepare()
     using Create = SoundOutput *(*)();
     if (auto create = reinterpret_cast<Create>(resolveInSoundModule(m_folder, "lumarek_create_sound_output")))
         m_output = create();
+    if (m_output)
+        m_output->prepare();
 }
 
 void LazySoundOutput::play(const QString &localPath)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <stdexcept>
 
@@ -56,7 +57,19 @@ QString systemFontsFolder()
 #elif defined(Q_OS_MACOS)
     return QDir::homePath() + QStringLiteral("/Library/Fonts");
 #else
-    return userDataFolder() + QStringLiteral("/fonts");
+    // The user's own fonts folder, under their data folder. Without a home of their own
+    // (HOME unset, or the root of the file system, as for a service) there is none, and
+    // nothing is copied: the fonts would otherwise land in "/.local/share/fonts".
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString home = qEnvironmentVariable("HOME");
+    const bool usableHome = QDir::isAbsolutePath(home) && QDir(home) != QDir::root() && QFileInfo(home).isDir();
+    if (QDir::isAbsolutePath(dataHome))
+        return QStandardPaths::writableLocation(QStandardPaths::FontsLocation);
+    if (!usableHome)
+        return QString();
+    // A relative XDG_DATA_HOME names no folder at all, and is passed over.
+    return dataHome.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::FontsLocation)
+                              : home + QStringLiteral("/.local/share/fonts");
 #endif
 }
 

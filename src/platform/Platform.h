@@ -72,7 +72,8 @@ private:
 QString findDataFolder(const QString &programFolder);
 
 // The fonts folder of this operating system: "C:\Windows\Fonts" on Windows, the user's
-// own fonts folder elsewhere ($XDG_DATA_HOME/fonts on Linux, ~/Library/Fonts on macOS).
+// own fonts folder elsewhere ($XDG_DATA_HOME/fonts on Linux, ~/Library/Fonts on macOS);
+// empty where the user has no home folder, so that nothing is copied.
 QString systemFontsFolder();
 
 // The user's data folder ($XDG_DATA_HOME, or ~/.local/share when it is unset or relative)

@@ -5,6 +5,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/Version.h"
 #include "widgets/Controls.h"
+#include "widgets/DesignScale.h"
 #include "widgets/Pictures.h"
 #include "widgets/Twips.h"
 #include "widgets/UiFonts.h"
@@ -94,6 +95,7 @@ AboutBox::AboutBox(Platform &platform, QWidget *parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     connect(sysInfo, &QPushButton::clicked, this, [this] { startSysInfo(m_platform); });
 
+    DesignScale::attach(this, this, size());
     load();
     ok->setFocus();
     // The client area's top-left corner, not the frame's, stands at this place.

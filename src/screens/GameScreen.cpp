@@ -7,6 +7,7 @@
 #include "widgets/AnimatedPicture.h"
 #include "widgets/AnswerLabel.h"
 #include "widgets/Controls.h"
+#include "widgets/DesignScale.h"
 #include "widgets/FacePicture.h"
 #include "widgets/GlyphLabel.h"
 #include "widgets/Twips.h"
@@ -37,7 +38,8 @@ GameScreen::~GameScreen() = default;
 
 void GameScreen::createSharedLabels(const GameScreenLayout &layout)
 {
-    resize(twSize(layout.client));
+    m_designSize = twSize(layout.client);
+    resize(m_designSize);
 
     m_hebrewLetter = new GlyphLabel(this);
     m_hebrewLetter->setObjectName(QStringLiteral("lblHebrewLetter"));
@@ -140,6 +142,8 @@ QString GameScreen::dataPath(const QString &fixedPath) const
 
 void GameScreen::load()
 {
+    // Every control exists now: the design is fitted to a screen smaller than itself.
+    DesignScale::attach(this, this, m_designSize);
     Platform &platform = m_context.platform;
     // A Hebrew face that cannot be set means the fonts are not where the system looks:
     // copy them there, quietly. A failure of that copy ends the load and goes to the

@@ -126,4 +126,5 @@ private:
     // pointer crosses the bare screen.
     static constexpr int NoAnswer = -1;
     int m_soundingAnswer = NoAnswer;
+    QSize m_designSize; // of the client area, in pixels
 };

@@ -6,6 +6,7 @@
 #include "platform/FontInstaller.h"
 #include "platform/Platform.h"
 #include "widgets/Controls.h"
+#include "widgets/DesignScale.h"
 #include "widgets/FacePicture.h"
 #include "widgets/Twips.h"
 #include "widgets/UiFonts.h"
@@ -52,9 +53,10 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     voices->setObjectName(QStringLiteral("mnuVoices"));
     layout->setMenuBar(menuBar);
 
+    const QSize design = twSize({6030, 6180});
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(twSize({6030, 6180}));
+    client->setFixedSize(design);
     layout->addWidget(client);
 
     // The faces lie beneath the frames and buttons, so they are made first.
@@ -104,6 +106,7 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
 
     adjustSize();
     setFixedSize(sizeHint());
+    DesignScale::attach(this, client, design);
     load();
     centreOnScreen(this);
     m_play->setFocus();

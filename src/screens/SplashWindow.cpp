@@ -1,6 +1,7 @@
 #include "screens/SplashWindow.h"
 
 #include "platform/DesktopWindows.h"
+#include "widgets/DesignScale.h"
 #include "widgets/FacePicture.h"
 #include "widgets/Pictures.h"
 #include "widgets/Twips.h"
@@ -19,6 +20,9 @@ QTimer *periodicTimer(QObject *owner, const char *name, int intervalMs)
     timer->setObjectName(QString::fromLatin1(name));
     timer->setInterval(intervalMs);
     timer->setSingleShot(false);
+    // Coarse timers may fire up to 5% late or early: the 4.3-second step could then come
+    // after the second tick of the 2.2-second timer (due at 4.4 s), which runs it again.
+    timer->setTimerType(Qt::PreciseTimer);
     return timer;
 }
 
@@ -70,6 +74,7 @@ SplashWindow::SplashWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Cus
     m_titleTimer->start();
     m_presentsTimer->start();
 
+    DesignScale::attach(this, this, size());
     centreOnScreen(this);
 }
 

@@ -1,110 +1,245 @@
 #include "sound/QtSoundOutput.h"
 
-#include <QFile>
-#include <QSoundEffect>
-#include <QUrl>
+#include "sound/WavFile.h"
 
-#include <utility>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMediaDevices>
+#include <QMutex>
+#include <QThread>
+#include <QTimer>
 
-bool isPlayableWav(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    const QByteArray riff = file.read(12);
-    if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
-        return false;
-    auto le16 = [](const QByteArray &b, int at) { return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8; };
-    auto le32 = [&](const QByteArray &b, int at) { return le16(b, at) | le16(b, at + 2) << 16; };
-    bool formatOk = false;
-    while (!file.atEnd()) {
-        const QByteArray header = file.read(8);
-        if (header.size() != 8)
-            return false;
-        const quint32 chunkSize = le32(header, 4);
-        const qint64 start = file.pos();
-        if (start + qint64(chunkSize) > size)
-            return false; // a chunk that runs past the end: a cut-off file
-        if (header.startsWith("fmt ")) {
-            const QByteArray fmt = file.read(qMin<quint32>(chunkSize, 40));
-            if (fmt.size() < 16)
-                return false;
-            const quint32 format = le16(fmt, 0), channels = le16(fmt, 2), rate = le32(fmt, 4), bits = le16(fmt, 14);
-            formatOk = (format == 1 || format == 3 || format == 0xFFFE) && channels >= 1 && channels <= 8
-                       && rate >= 1000 && rate <= 384000 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-        } else if (header.startsWith("data")) {
-            return formatOk && chunkSize > 0;
-        }
-        if (!file.seek(start + chunkSize + (chunkSize & 1)))
-            return false;
+#include <atomic>
+
+// What the window and the sound thread share: the latest request the sound thread has not
+// taken yet, and what it last said it plays. The lock is only ever held for a few copies,
+// never while the sound server is being talked to.
+struct SoundRequests {
+    QMutex mutex;
+    QString pending;
+    bool hasPending = false;
+    QString current;
+    std::atomic<bool> playing{false};
+};
+
+// Lives on the sound thread and does all the talking to the sound server there.
+class SoundWorker : public QObject {
+public:
+    explicit SoundWorker(std::shared_ptr<SoundRequests> requests)
+        : m_requests(std::move(requests)), m_buffer(new QBuffer(this)), m_ending(new QTimer(this)),
+          m_release(new QTimer(this))
+    {
+        m_ending->setSingleShot(true);
+        m_release->setSingleShot(true);
+        connect(m_ending, &QTimer::timeout, this, &SoundWorker::ended);
+        // The server may still be playing the last samples it was given: the stream is
+        // let go a while later, or when the next sound comes.
+        m_release->setInterval(3000);
+        connect(m_release, &QTimer::timeout, this, &SoundWorker::stop);
     }
-    return false;
-}
+    ~SoundWorker() override
+    {
+        // Gone before the shared state is, so its last signals find nobody listening.
+        if (m_sink)
+            disconnect(m_sink, nullptr, this, nullptr);
+        delete m_sink;
+    }
 
-QtSoundOutput::QtSoundOutput() = default;
+    // Connects to the sound server ahead of the first sound.
+    void warmUp() { QMediaDevices::defaultAudioOutput(); }
+
+    void forget(const QString &path)
+    {
+        const auto found = m_sounds.constFind(path);
+        if (found == m_sounds.constEnd())
+            return;
+        if (*found)
+            m_keptBytes -= (*found)->samples.size();
+        m_sounds.erase(found);
+    }
+
+    void takeRequest()
+    {
+        QString path;
+        {
+            QMutexLocker lock(&m_requests->mutex);
+            if (!m_requests->hasPending)
+                return;
+            path = m_requests->pending;
+            m_requests->hasPending = false;
+        }
+        m_switching = true;
+        stop();
+        const std::shared_ptr<const PcmSound> sound = soundOf(path);
+        const bool started = sound && start(*sound);
+        m_switching = false;
+        if (started) {
+            m_duration = qint64(sound->samples.size()) * 1000 / (qint64(sound->bytesPerFrame()) * sound->sampleRate);
+            m_since.start();
+        }
+        QMutexLocker lock(&m_requests->mutex);
+        if (m_requests->hasPending)
+            return; // a newer request follows and will say
+        m_requests->current = started ? path : QString();
+        m_requests->playing = started;
+    }
+
+private:
+    std::shared_ptr<const PcmSound> soundOf(const QString &path)
+    {
+        if (path.isEmpty())
+            return nullptr;
+        if (auto found = m_sounds.constFind(path); found != m_sounds.constEnd())
+            return *found;
+        std::optional<PcmSound> read = readPlayableWav(path);
+        auto sound = read ? std::make_shared<const PcmSound>(std::move(*read)) : nullptr;
+        // The game's own recordings all stay (a few megabytes); a folder of huge ones is
+        // read each time instead of filling the memory.
+        const qsizetype size = sound ? sound->samples.size() : 0;
+        if (m_keptBytes + size <= KeptBytes) {
+            m_sounds.insert(path, sound);
+            m_keptBytes += size;
+        }
+        return sound;
+    }
+
+    bool start(const PcmSound &sound)
+    {
+        QAudioFormat format;
+        format.setChannelCount(sound.channels);
+        format.setSampleRate(sound.sampleRate);
+        format.setSampleFormat(sound.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+        if (!m_sink || format != m_format) {
+            const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+            if (device.isNull())
+                return false; // no audio device: silence
+            delete m_sink;
+            m_sink = new QAudioSink(device, format, this);
+            m_format = format;
+            connect(m_sink, &QAudioSink::stateChanged, this, &SoundWorker::onStateChanged);
+        }
+        m_buffer->setData(sound.samples);
+        m_buffer->open(QIODevice::ReadOnly);
+        m_sink->start(m_buffer);
+        return m_sink->error() == QAudio::NoError && m_sink->state() != QAudio::StoppedState;
+    }
+
+    void stop()
+    {
+        m_ending->stop();
+        m_release->stop();
+        if (m_sink && m_sink->state() != QAudio::StoppedState)
+            m_sink->stop();
+        m_buffer->close();
+    }
+
+    void onStateChanged(QAudio::State state)
+    {
+        if (m_switching || state == QAudio::ActiveState)
+            return;
+        if (state == QAudio::IdleState) {
+            // Every sample has been handed to the server, which plays them a little
+            // later; stopping now would cut them off. The sound counts as playing for
+            // at least its own length.
+            m_ending->start(int(qMax<qint64>(0, m_duration - m_since.elapsed())));
+            return;
+        }
+        ended(); // stopped by a failure of the server or the device
+    }
+
+    void ended()
+    {
+        if (m_sink && m_sink->state() == QAudio::IdleState)
+            m_release->start();
+        QMutexLocker lock(&m_requests->mutex);
+        if (m_requests->hasPending)
+            return;
+        m_requests->current.clear();
+        m_requests->playing = false;
+    }
+
+    std::shared_ptr<SoundRequests> m_requests;
+    static constexpr qsizetype KeptBytes = 32 * 1024 * 1024;
+    QHash<QString, std::shared_ptr<const PcmSound>> m_sounds; // null for a file found unplayable
+    qsizetype m_keptBytes = 0;
+    QAudioSink *m_sink = nullptr;
+    QAudioFormat m_format;
+    QBuffer *m_buffer;
+    QTimer *m_ending;
+    QTimer *m_release;
+    QElapsedTimer m_since; // since the sound started
+    qint64 m_duration = 0; // of the sound, in milliseconds
+    bool m_switching = false;
+};
 
 namespace {
-// An effect still loading cannot be deleted without waiting for its loader; it is kept
-// aside, still known, until the program ends.
-void letGo(QSoundEffect *effect)
+// One sound thread for the whole run, never stopped or waited for: a thread held up by
+// the sound server cannot be joined, and the program ends without it.
+QThread *soundThread()
 {
-    static auto *stillLoading = new QList<QSoundEffect *>;
-    if (!effect)
-        return;
-    if (effect->status() == QSoundEffect::Loading) {
-        effect->stop();
-        stillLoading->append(effect);
-    } else {
-        delete effect;
-    }
+    static QThread *const thread = [] {
+        auto *t = new QThread;
+        t->setObjectName(QStringLiteral("Lumarek sound"));
+        t->start();
+        return t;
+    }();
+    return thread;
 }
 } // namespace
 
-QtSoundOutput::~QtSoundOutput()
+QtSoundOutput::QtSoundOutput() : m_requests(std::make_shared<SoundRequests>())
 {
-    for (QSoundEffect *effect : std::as_const(m_effects))
-        letGo(effect);
+    m_worker = new SoundWorker(m_requests);
+    m_worker->moveToThread(soundThread());
 }
 
-void QtSoundOutput::forget(const QString &localPath)
+QtSoundOutput::~QtSoundOutput()
 {
-    QSoundEffect *effect = m_effects.take(localPath);
-    if (effect && effect == m_current) {
-        effect->stop();
-        m_current = nullptr;
+    {
+        QMutexLocker lock(&m_requests->mutex);
+        m_requests->hasPending = false;
     }
-    letGo(effect);
+    // The sound thread stops the sound and deletes its part when it gets there.
+    m_worker->deleteLater();
+}
+
+void QtSoundOutput::prepare()
+{
+    QMetaObject::invokeMethod(m_worker, &SoundWorker::warmUp, Qt::QueuedConnection);
 }
 
 void QtSoundOutput::play(const QString &localPath)
 {
-    if (m_current)
-        m_current->stop();
-    m_current = nullptr;
-    if (localPath.isEmpty())
-        return;
-    auto found = m_effects.find(localPath);
-    if (found == m_effects.end()) {
-        QSoundEffect *effect = nullptr;
-        if (isPlayableWav(localPath)) {
-            effect = new QSoundEffect;
-            effect->setSource(QUrl::fromLocalFile(localPath));
-        }
-        found = m_effects.insert(localPath, effect);
+    bool wake = false;
+    {
+        QMutexLocker lock(&m_requests->mutex);
+        wake = !m_requests->hasPending;
+        m_requests->pending = localPath;
+        m_requests->hasPending = true;
+        m_requests->playing = !localPath.isEmpty();
     }
-    m_current = *found;
-    // Plays as soon as the file is loaded.
-    if (m_current)
-        m_current->play();
+    if (wake)
+        QMetaObject::invokeMethod(m_worker, &SoundWorker::takeRequest, Qt::QueuedConnection);
+}
+
+void QtSoundOutput::forget(const QString &localPath)
+{
+    // After any play asked for before, and before any asked for after.
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, localPath] { worker->forget(localPath); }, Qt::QueuedConnection);
 }
 
 bool QtSoundOutput::isPlaying() const
 {
-    return m_current && m_current->status() == QSoundEffect::Ready && m_current->isPlaying();
+    return m_requests->playing;
 }
 
 QString QtSoundOutput::currentFile() const
 {
-    return m_current ? m_current->source().toLocalFile() : QString();
+    QMutexLocker lock(&m_requests->mutex);
+    return m_requests->current;
 }

@@ -1,10 +1,8 @@
 #include "sound/WavFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QtEndian>
+#include "platform/RegularFile.h"
 
-#include <cstring>
+#include <QtEndian>
 
 namespace {
 void put16(QByteArray &out, quint16 v)
@@ -21,59 +19,86 @@ void put32(QByteArray &out, quint32 v)
     out.append(b, 4);
 }
 
-quint16 get16(const char *at)
+// A WAV holds a format chunk, a data chunk and perhaps a few notes (a list of tags, a
+// cue list); a file that needs more steps than this to reach its sound is not ours.
+constexpr int MaxChunks = 64;
+
+quint32 le16(const char *at)
 {
-    return qFromLittleEndian<quint16>(at);
+    return quint32(quint8(at[0])) | quint32(quint8(at[1])) << 8;
 }
 
-quint32 get32(const char *at)
+quint32 le32(const char *at)
 {
-    return qFromLittleEndian<quint32>(at);
-}
-
-struct Layout {
-    int sampleRate = 0;
-    int channels = 0;
-    qint64 dataAt = 0;
-    qint64 dataSize = 0;
-};
-
-// Walks the chunks of a RIFF/WAVE header. `size` is the whole file's size; `head` holds its
-// first bytes (the whole file, or enough for the chunks before the sound).
-bool parse(const QByteArray &head, qint64 size, Layout *layout)
-{
-    if (head.size() < 12 || std::memcmp(head.constData(), "RIFF", 4) != 0
-        || std::memcmp(head.constData() + 8, "WAVE", 4) != 0)
-        return false;
-    bool formatOk = false;
-    qint64 at = 12;
-    while (at + 8 <= head.size()) {
-        const char *chunk = head.constData() + at;
-        const qint64 chunkSize = get32(chunk + 4);
-        const qint64 body = at + 8;
-        if (body + chunkSize > size)
-            return false; // a chunk that runs past the end: a cut-off file
-        if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (chunkSize < 16 || body + 16 > head.size())
-                return false;
-            const char *fmt = head.constData() + body;
-            const int format = get16(fmt), channels = get16(fmt + 2), bits = get16(fmt + 14);
-            const qint64 rate = get32(fmt + 4);
-            formatOk = format == 1 && (channels == 1 || channels == 2) && bits == 16 && rate >= 8000 && rate <= 48000;
-            layout->sampleRate = int(rate);
-            layout->channels = channels;
-        } else if (std::memcmp(chunk, "data", 4) == 0) {
-            layout->dataAt = body;
-            layout->dataSize = chunkSize - chunkSize % (2 * qint64(qMax(layout->channels, 1)));
-            return formatOk && layout->dataSize > 0;
-        }
-        at = body + chunkSize + (chunkSize & 1);
-    }
-    return false;
+    return le16(at) | le16(at + 2) << 16;
 }
 } // namespace
 
+std::optional<PcmSound> parsePlayableWav(const QByteArray &file)
+{
+    const qint64 size = file.size();
+    if (size < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    const char *bytes = file.constData();
+    std::optional<PcmSound> format;
+    qint64 at = 12;
+    for (int chunk = 0; chunk < MaxChunks && at + 8 <= size; ++chunk) {
+        const char *header = bytes + at;
+        const qint64 length = le32(header + 4);
+        const qint64 start = at + 8;
+        const bool isData = qstrncmp(header, "data", 4) == 0;
+        if (start + length > size)
+            return std::nullopt; // a chunk that runs past the end: a cut-off file
+        if (qstrncmp(header, "fmt ", 4) == 0) {
+            if (format || length < 16)
+                return std::nullopt; // a second format, or one too short to read
+            const char *fmt = bytes + start;
+            const quint32 tag = le16(fmt), channels = le16(fmt + 2), rate = le32(fmt + 4);
+            const quint32 blockAlign = le16(fmt + 12), bits = le16(fmt + 14);
+            if (tag != 1 || channels < 1 || channels > 2 || rate < 1000 || rate > 384000 || (bits != 8 && bits != 16)
+                || blockAlign != channels * bits / 8)
+                return std::nullopt;
+            format = PcmSound{int(channels), int(rate), int(bits), {}};
+        } else if (isData) {
+            if (!format)
+                return std::nullopt; // the sound before its format
+            const qint64 frames = length / format->bytesPerFrame();
+            if (frames < 1)
+                return std::nullopt;
+            format->samples = file.mid(start, frames * format->bytesPerFrame());
+            return format;
+        }
+        at = start + length + (length & 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<PcmSound> readPlayableWav(const QString &path)
+{
+    const std::optional<QByteArray> file = RegularFile::read(path);
+    if (!file)
+        return std::nullopt;
+    return parsePlayableWav(*file);
+}
+
 namespace Wav {
+namespace {
+bool isVoiceFormat(const PcmSound &sound)
+{
+    return sound.bitsPerSample == 16 && sound.sampleRate >= 8000 && sound.sampleRate <= 48000;
+}
+
+bool toSound(const std::optional<PcmSound> &pcm, Sound *sound)
+{
+    if (!pcm || !isVoiceFormat(*pcm))
+        return false;
+    sound->sampleRate = pcm->sampleRate;
+    sound->channels = pcm->channels;
+    sound->samples.resize(size_t(pcm->samples.size() / 2));
+    qFromLittleEndian<qint16>(pcm->samples.constData(), qsizetype(sound->samples.size()), sound->samples.data());
+    return true;
+}
+} // namespace
 
 QByteArray encodeMono16(const std::vector<std::int16_t> &samples, int sampleRate)
 {
@@ -102,36 +127,18 @@ QByteArray encodeMono16(const std::vector<std::int16_t> &samples, int sampleRate
 
 bool read(const QByteArray &bytes, Sound *sound)
 {
-    Layout layout;
-    if (!parse(bytes, bytes.size(), &layout))
-        return false;
-    sound->sampleRate = layout.sampleRate;
-    sound->channels = layout.channels;
-    sound->samples.resize(size_t(layout.dataSize / 2));
-    qFromLittleEndian<qint16>(bytes.constData() + layout.dataAt, qsizetype(sound->samples.size()),
-                              sound->samples.data());
-    return true;
+    return toSound(parsePlayableWav(bytes), sound);
 }
 
 bool readFile(const QString &path, Sound *sound)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return read(file.readAll(), sound);
+    return toSound(readPlayableWav(path), sound);
 }
 
 bool isUsableClip(const QString &path)
 {
-    if (!QFileInfo(path).isFile()) // a folder, a pipe or a device is no recording
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // The chunks before the sound are small; 4 KiB holds them in any file the game writes
-    // or a sound editor would.
-    Layout layout;
-    return parse(file.read(4096), file.size(), &layout);
+    const std::optional<PcmSound> pcm = readPlayableWav(path);
+    return pcm && isVoiceFormat(*pcm);
 }
 
 } // namespace Wav

@@ -1,5 +1,9 @@
 #include "widgets/AnimatedPicture.h"
 
+#include "platform/RegularFile.h"
+
+#include <QBuffer>
+#include <QImageReader>
 #include <QMovie>
 
 AnimatedPicture::AnimatedPicture(QWidget *parent) : QLabel(parent)
@@ -20,7 +24,19 @@ void AnimatedPicture::setFile(const QString &localPath)
     m_file = localPath;
     setMovie(nullptr);
     delete m_movie;
-    m_movie = new QMovie(localPath, QByteArray(), this);
+    m_movie = nullptr;
+    delete m_data;
+    m_data = nullptr;
+    // Read whole, and only from an ordinary file: a named pipe in its place would block
+    // the window for ever, a huge file would fill the memory.
+    const std::optional<QByteArray> data = RegularFile::read(localPath);
+    if (!data)
+        return;
+    m_data = new QBuffer(this);
+    m_data->setData(*data);
+    m_natural = QImageReader(m_data).size();
+    m_data->close();
+    m_movie = new QMovie(m_data, QByteArray(), this);
     // Frames are decoded as they play: a screen-wide strip of eighteen frames would
     // otherwise keep several megabytes of pictures.
     m_movie->setCacheMode(QMovie::CacheNone);
@@ -29,9 +45,25 @@ void AnimatedPicture::setFile(const QString &localPath)
         m_movie = nullptr;
         return;
     }
+    fitMovie();
     setMovie(m_movie);
     if (isVisible())
         m_movie->start();
+}
+
+void AnimatedPicture::fitMovie()
+{
+    // A picture scaled down with its window scales its animation to its height.
+    if (!m_movie || !m_natural.isValid())
+        return;
+    const bool smaller = height() > 0 && height() < m_natural.height();
+    m_movie->setScaledSize(smaller ? m_natural.scaled(m_natural.width(), height(), Qt::KeepAspectRatio) : QSize());
+}
+
+void AnimatedPicture::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    fitMovie();
 }
 
 bool AnimatedPicture::isPlayable() const

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+class QBuffer;
 class QMovie;
 
 // An animated GIF control: given a file, it plays the animation by itself whenever it is
@@ -22,8 +23,13 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitMovie();
+
     QMovie *m_movie = nullptr;
+    QSize m_natural;           // of the animation's frames
+    QBuffer *m_data = nullptr; // the file's bytes, which the animation reads as it plays
     QString m_file;
 };

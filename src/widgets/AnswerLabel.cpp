@@ -51,3 +51,11 @@ void AnswerLabel::mouseMoveEvent(QMouseEvent *event)
     event->accept();
     emit pointerMoved(m_index);
 }
+
+void AnswerLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    // It sizes itself to its text in whatever font it is given.
+    if (event->type() == QEvent::FontChange)
+        adjustSize();
+}

@@ -60,6 +60,10 @@ void FacePicture::paintFace(QPainter &p, const QRectF &box, Mood mood, Look look
 void FacePicture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRectF box = m_faceSize.isValid() ? QRectF(QPointF(0, 0), QSizeF(m_faceSize)) : QRectF(rect());
+    QRectF box(rect());
+    if (m_faceSize.isValid()) {
+        const qreal k = m_heightForFace > 0 ? qreal(height()) / m_heightForFace : 1.0;
+        box = QRectF(QPointF(0, 0), QSizeF(m_faceSize) * k);
+    }
     paintFace(p, box, m_mood, m_look);
 }

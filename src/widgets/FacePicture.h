@@ -16,9 +16,12 @@ public:
 
     Mood mood() const { return m_mood; }
     // Puts one face of this size (in pixels) at the top-left corner instead of filling.
+    // The face keeps its size in proportion to the picture's height, so a picture
+    // scaled down with its window scales its face too.
     void setFaceSize(const QSize &size)
     {
         m_faceSize = size;
+        m_heightForFace = height();
         update();
     }
     // A disabled picture lets clicks fall through to what lies beneath.
@@ -33,4 +36,5 @@ private:
     Mood m_mood;
     Look m_look;
     QSize m_faceSize;
+    int m_heightForFace = 0; // the picture's height when the face size was given
 };

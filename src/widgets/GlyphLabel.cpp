@@ -1,5 +1,6 @@
 #include "widgets/GlyphLabel.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -7,7 +8,7 @@
 GlyphLabel::GlyphLabel(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    m_font.setStyleStrategy(QFont::NoFontMerging);
+    setGlyphFont(font());
 }
 
 QString GlyphLabel::glyphText(const QByteArray &glyphs)
@@ -28,11 +29,19 @@ void GlyphLabel::setCaption(const QByteArray &glyphs)
 
 void GlyphLabel::setGlyphFont(const QFont &font)
 {
-    m_font = font;
+    QFont glyphs = font;
     // A code the font lacks shows blank rather than a letter from some other font.
-    m_font.setStyleStrategy(QFont::NoFontMerging);
+    glyphs.setStyleStrategy(QFont::NoFontMerging);
+    setFont(glyphs);
     fitToText();
     update();
+}
+
+void GlyphLabel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToText();
 }
 
 void GlyphLabel::setForeColor(const QColor &colour)
@@ -49,7 +58,7 @@ void GlyphLabel::setAutoSize(bool autoSize)
 
 QSize GlyphLabel::sizeHint() const
 {
-    const QFontMetricsF metrics(m_font);
+    const QFontMetricsF metrics(font());
     const qreal width = metrics.horizontalAdvance(glyphText(m_caption));
     return QSize(qCeil(width), qCeil(metrics.height()));
 }
@@ -63,9 +72,9 @@ void GlyphLabel::fitToText()
 void GlyphLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setFont(m_font);
+    p.setFont(font());
     p.setPen(isEnabled() ? m_colour : palette().color(QPalette::Disabled, QPalette::WindowText));
-    const QFontMetricsF metrics(m_font);
+    const QFontMetricsF metrics(font());
     p.setLayoutDirection(Qt::LeftToRight);
     p.drawText(QPointF(0, metrics.ascent()), glyphText(m_caption));
 }

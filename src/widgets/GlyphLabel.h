@@ -18,7 +18,7 @@ public:
 
     // Font face and size; the face must be one of the symbol-encoded Hebrew fonts.
     void setGlyphFont(const QFont &font);
-    QFont glyphFont() const { return m_font; }
+    QFont glyphFont() const { return font(); }
 
     void setForeColor(const QColor &colour);
     QColor foreColor() const { return m_colour; }
@@ -33,12 +33,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void fitToText();
 
     QByteArray m_caption;
-    QFont m_font;
     QColor m_colour = Qt::black;
     bool m_autoSize = false;
 };

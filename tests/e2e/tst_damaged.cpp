@@ -5,6 +5,7 @@
 #include "ScreenFixture.h"
 #include "TestMain.h"
 #include "TestPlatform.h"
+#include "WavFiles.h"
 
 #include "app/GameApp.h"
 #include "platform/FontInstaller.h"
@@ -17,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,24 +26,31 @@
 
 #include <utility>
 
-namespace {
-void copyFolder(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + file.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(file, target);
-    }
-}
+#include <sys/stat.h>
 
+namespace {
 void spoil(const QString &path, const QByteArray &content)
 {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(content);
+}
+
+// A WAV of a megabyte of empty chunks before its format.
+QByteArray tinyChunks()
+{
+    WavSpec spec;
+    spec.chunksBefore = 128 * 1024;
+    return wavBytes(spec);
+}
+
+// 46 bytes: stereo 16-bit, with 2 bytes of sound, less than one frame.
+QByteArray underAFrame()
+{
+    WavSpec spec;
+    spec.channels = 2;
+    spec.dataBytes = 2;
+    return wavBytes(spec);
 }
 
 // The messages a game shows on its own, whatever happens to its files.
@@ -58,21 +65,8 @@ bool isGameMessage(const MsgRequest &r)
 // that damaged recordings reach the decoder; the program and fonts folders as given.
 Platform::Parts partsWithRealSound(TestPlatform &doubles, const QString &programFolder, const QString &fontsFolder)
 {
-    Platform::Parts parts;
-    parts.msgBox = doubles.msg;
-    parts.clock = doubles.clock;
-    parts.random = doubles.random;
+    Platform::Parts parts = doubles.parts(programFolder, fontsFolder);
     parts.sound = std::make_shared<LazySoundOutput>();
-    parts.beeper = doubles.beeper;
-    parts.fontPicker = doubles.fontPicker;
-    parts.registry = doubles.registry;
-    parts.launcher = doubles.launcher;
-    parts.systemFonts = doubles.systemFonts;
-    parts.microphone = doubles.microphone;
-    parts.voicesFolder = doubles.voicesFolder();
-    parts.settingsFile = doubles.settingsFile();
-    parts.programFolder = programFolder;
-    parts.fontsFolder = fontsFolder;
     return parts;
 }
 
@@ -112,9 +106,22 @@ void TestDamaged::damagedInstall_data()
     // failure to set a property is reported, and the game goes on in printed letters.
     QTest::newRow("script font damaged") << "junk Ksavyadd.ttf" << QStringList{"380"};
     QTest::newRow("fonts folder cannot be written") << "unwritable-fonts" << QStringList{};
+    // Files that are not files, or are far too big, are passed over without waiting.
+    QTest::newRow("named pipes in place of recordings and an animation")
+        << "pipe Sounds/peeeooop.wav Sounds/Buzzer.wav Sounds/Bah.wav Sounds/SmileyLine.gif" << QStringList{};
+    QTest::newRow("recordings far too big")
+        << "huge Sounds/Applause.wav Sounds/Applause2.wav Sounds/Fanfare.wav" << QStringList{};
+    QTest::newRow("a recording of endless tiny chunks")
+        << "chunks Sounds/YayKids.wav Sounds/Aleph.wav" << QStringList{};
+    QTest::newRow("recordings shorter than one frame")
+        << "underframe Sounds/peeeooop.wav Sounds/Buzzer.wav" << QStringList{};
     // Without its printed-letter font the game cannot show a letter; opening a game screen
     // tries to put the fonts in place and Play reports the file it could not find.
     QTest::newRow("printed font missing") << "rm Vilnad__.ttf" << QStringList{"53File not found"};
+    // A printed-letter font that does not load is as good as missing.
+    QTest::newRow("printed font empty") << "empty Vilnad__.ttf" << QStringList{"53File not found"};
+    QTest::newRow("printed font cut short") << "cut Vilnad__.ttf" << QStringList{"53File not found"};
+    QTest::newRow("printed font damaged") << "junk Vilnad__.ttf" << QStringList{"53File not found"};
 }
 
 void TestDamaged::play(GameApp &app, bool sounds, bool team, TestPlatform &doubles)
@@ -154,11 +161,7 @@ void TestDamaged::damagedInstall()
     QFETCH(QString, damage);
     QFETCH(QStringList, reports);
     QTemporaryDir program;
-    copyFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds"),
-               program.filePath(QStringLiteral("Sounds")));
-    for (const char *font : {"Vilnad__.ttf", "Ksavyadd.ttf"})
-        QFile::copy(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(font),
-                    program.filePath(QLatin1String(font)));
+    copyProgramFiles(program.path());
     const QStringList words = damage.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int i = 1; i < words.size(); ++i) {
         const QString path = program.filePath(words[i]);
@@ -170,6 +173,14 @@ void TestDamaged::damagedInstall()
             spoil(path, QByteArray());
         else if (words[0] == QLatin1String("junk"))
             spoil(path, QByteArray(3000, 'x'));
+        else if (words[0] == QLatin1String("pipe"))
+            QVERIFY(QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else if (words[0] == QLatin1String("huge"))
+            QVERIFY(QFile::resize(path, 11 * 1024 * 1024)); // sparse: takes no room
+        else if (words[0] == QLatin1String("chunks"))
+            spoil(path, tinyChunks());
+        else if (words[0] == QLatin1String("underframe"))
+            spoil(path, underAFrame());
     }
     TestPlatform doubles(program.path());
     QString fontsFolder = doubles.platform().fontsFolder();
@@ -203,6 +214,12 @@ void TestDamaged::damagedInstall()
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
     QCOMPARE(QSet<QString>(reported.begin(), reported.end()), QSet<QString>(reports.begin(), reports.end()));
     QVERIFY(app.menu() && app.menu()->isVisible());
+    // Only fonts are ever copied into the fonts folder: a damaged file never.
+    for (const QFileInfo &copied : QDir(fontsFolder).entryInfoList(QDir::Files)) {
+        QFile font(copied.filePath());
+        QVERIFY(font.open(QIODevice::ReadOnly));
+        QVERIFY2(fontDataLoads(font.readAll()), qPrintable(copied.fileName()));
+    }
 }
 
 LUMAREK_TEST_MAIN(TestDamaged)

@@ -80,8 +80,24 @@ QList<QWidget *> gameWindows(const GameApp &app)
 }
 } // namespace
 
+int monkeySteps()
+{
+    return qEnvironmentVariableIsSet("LUMAREK_MONKEY_STEPS") ? qEnvironmentVariableIntValue("LUMAREK_MONKEY_STEPS")
+                                                             : 3000;
+}
+
 class TestMonkey : public QObject {
     Q_OBJECT
+public:
+    TestMonkey()
+    {
+        // Qt Test gives each test function five minutes, and a long run takes longer: a
+        // step takes about 10 ms here, so allow four times that and a minute to start.
+        // A limit set by hand wins.
+        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(qMax(300'000, monkeySteps() * 40 + 60'000)));
+    }
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -243,8 +259,7 @@ void TestMonkey::act()
 
 void TestMonkey::monkey()
 {
-    const int steps =
-        qEnvironmentVariableIsSet("LUMAREK_MONKEY_STEPS") ? qEnvironmentVariableIntValue("LUMAREK_MONKEY_STEPS") : 3000;
+    const int steps = monkeySteps();
     startProgram();
     if (QTest::currentTestFailed())
         return;

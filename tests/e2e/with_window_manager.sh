@@ -5,6 +5,7 @@
 #   weston             the Wayland compositor weston (headless), the command's windows
 #                      on X11 through XWayland;
 #   wayland            the same weston, the command's windows on Qt's Wayland platform.
+# The X server's screen is 1280 x 800 unless LUMAREK_SCREEN says otherwise (e.g. 640x480x24).
 set -euo pipefail
 wm=${LUMAREK_WM:-openbox}
 export LUMAREK_WM=$wm
@@ -21,7 +22,7 @@ wait_for_wm() {
 case $wm in
 openbox | metacity)
     if [ "${LUMAREK_IN_XVFB:-}" != 1 ]; then
-        LUMAREK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+        LUMAREK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 ${LUMAREK_SCREEN:-1280x800x24}" "$0" "$@"
     fi
     if [ "$wm" = metacity ]; then
         # Without a session bus metacity still runs, with its default settings.

@@ -10,6 +10,7 @@
 #include "screens/SyllableChartWindow.h"
 #include "widgets/AnimatedPicture.h"
 #include "widgets/AnswerLabel.h"
+#include "widgets/DesignScale.h"
 #include "widgets/FacePicture.h"
 #include "widgets/GlyphLabel.h"
 
@@ -68,6 +69,7 @@ private slots:
     void answerKeys_data();
     void answerKeys();
     void fontDialogs();
+    void aDesignFitsASmallerRoom();
     void letterType();
     void leaving_data();
     void leaving();
@@ -485,6 +487,55 @@ void TestSinglePlayer::fontDialogs()
         QVERIFY(a->font().bold());
     }
     QCOMPARE(letter->glyphFont().pointSizeF(), 72.0);
+}
+
+void TestSinglePlayer::aDesignFitsASmallerRoom()
+{
+    SinglePlayerScreen *s = open();
+    QVERIFY(s);
+    auto *menu = child<QPushButton>(s, "cmdMenu");
+    auto *letter = child<GlyphLabel>(s, "lblHebrewLetter");
+    AnswerLabel *answer = answersOf(s)[1];
+    const QRect menuAsDesigned(560, 376, 113, 33);
+    QCOMPARE(menu->geometry(), menuAsDesigned);
+    QCOMPARE(letter->pos(), QPoint(192, 16));
+    QCOMPARE(letter->glyphFont().pointSizeF(), 48.0);
+
+    // A room larger than the design (688 x 424): nothing changes.
+    s->resize(1000, 700);
+    QCOMPARE(DesignScale::factorOf(s), 1.0);
+    QCOMPARE(menu->geometry(), menuAsDesigned);
+
+    // Half the design's width: positions, sizes and fonts at half, whatever the height.
+    s->resize(344, 600);
+    QCOMPARE(DesignScale::factorOf(s), 0.5);
+    QCOMPARE(menu->geometry(), QRect(280, 188, 57, 17));
+    QCOMPARE(menu->font().pointSizeF(), 6.0);
+    QCOMPARE(letter->pos(), QPoint(96, 8));
+    QCOMPARE(letter->glyphFont().pointSizeF(), 24.0);
+    QCOMPARE(answer->font().pointSizeF(), 20.25 / 2);
+    QCOMPARE(answer->size(), answer->sizeHint()); // still fitting its text
+    QCOMPARE(letter->size(), letter->sizeHint());
+
+    // A size the player picks meanwhile is the size seen now.
+    doubles().fontPicker->chooseSize = 30;
+    QTest::mouseClick(child<QPushButton>(s, "cmdFontLetter"), Qt::LeftButton);
+    QCOMPARE(doubles().fontPicker->presets.last().size, 24.0f);
+    QCOMPARE(letter->glyphFont().pointSizeF(), 30.0);
+    // A new question's answers, each label fitting its new text at the smaller font.
+    s->startNewQuestion();
+    QCOMPARE(answer->size(), answer->sizeHint());
+
+    // Back in a room of the design's size: the design as it was, the player's size with it.
+    s->resize(688, 424);
+    QCOMPARE(DesignScale::factorOf(s), 1.0);
+    QCOMPARE(menu->geometry(), menuAsDesigned);
+    QCOMPARE(menu->font().pointSizeF(), 12.0);
+    QCOMPARE(letter->pos(), QPoint(192, 16));
+    QCOMPARE(letter->glyphFont().pointSizeF(), 60.0);
+    QCOMPARE(answer->font().pointSizeF(), 20.25);
+    QCOMPARE(answer->pos(), QPoint(24, 120));
+    QCOMPARE(answer->size(), answer->sizeHint());
 }
 
 void TestSinglePlayer::letterType()

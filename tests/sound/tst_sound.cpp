@@ -1,10 +1,18 @@
 #include "TestPlatform.h"
+#include "WavFiles.h"
 
 #include "content/QuizTables.h"
 #include "content/SyllableChart.h"
 #include "sound/SoundPlayer.h"
+#include "sound/WavFile.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 // The game's sound player over the test's doubles, with quiz tables of its own that start
@@ -27,6 +35,10 @@ private slots:
     void entrySounds_data();
     void entrySounds();
     void fixedPathsAreAppendedAsTheyStand();
+    void onlyPlainWholeFramePcmIsPlayable_data();
+    void onlyPlainWholeFramePcmIsPlayable();
+    void onlyOrdinaryFilesOfASaneSizeAreRead_data();
+    void onlyOrdinaryFilesOfASaneSizeAreRead();
 };
 
 void TestSound::cheers_data()
@@ -100,6 +112,101 @@ void TestSound::fixedPathsAreAppendedAsTheyStand()
     rig.player.playFile(rig.dataFolder() + QStringLiteral("\\Sounds\\NoSuchSound.wav"));
     QCOMPARE(rig.doubles.sound->played, QStringList({rig.dataFolder() + QStringLiteral("/Sounds/Buzzer.wav"),
                                                      rig.dataFolder() + QStringLiteral("/Sounds/NoSuchSound.wav")}));
+}
+
+void TestSound::onlyPlainWholeFramePcmIsPlayable_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("samples"); // bytes of sound handed over; -1: silence
+    const auto wav = [](auto change) {
+        WavSpec spec;
+        change(spec);
+        return wavBytes(spec);
+    };
+    QTest::newRow("mono 16-bit") << wavBytes() << 22050;
+    QTest::newRow("stereo 8-bit") << wav([](WavSpec &w) { w.channels = 2, w.bits = 8; }) << 22050;
+    QTest::newRow("a few notes before the format") << wav([](WavSpec &w) { w.chunksBefore = 3; }) << 22050;
+    QTest::newRow("a partial last frame is dropped")
+        << wav([](WavSpec &w) { w.channels = 2, w.dataBytes = 4 * 100 + 3; }) << 400;
+    QTest::newRow("exactly one frame") << wav([](WavSpec &w) { w.channels = 2, w.dataBytes = 4; }) << 4;
+    // The file that froze the game for good: 46 bytes, stereo 16-bit, 2 bytes of sound.
+    const QByteArray underAFrame = wav([](WavSpec &w) { w.channels = 2, w.dataBytes = 2; });
+    QCOMPARE(underAFrame.size(), 46);
+    QTest::newRow("less than one frame") << underAFrame << -1;
+    QTest::newRow("no sound at all") << wav([](WavSpec &w) { w.dataBytes = 0; }) << -1;
+    QTest::newRow("float") << wav([](WavSpec &w) { w.format = 3, w.bits = 32; }) << -1;
+    QTest::newRow("extensible") << wav([](WavSpec &w) { w.format = 0xFFFE; }) << -1;
+    QTest::newRow("compressed (ADPCM)") << wav([](WavSpec &w) { w.format = 2; }) << -1;
+    QTest::newRow("24-bit") << wav([](WavSpec &w) { w.bits = 24; }) << -1;
+    QTest::newRow("three channels") << wav([](WavSpec &w) { w.channels = 3; }) << -1;
+    QTest::newRow("block align not a frame") << wav([](WavSpec &w) { w.blockAlign = 3; }) << -1;
+    QTest::newRow("the format twice") << wav([](WavSpec &w) { w.formatChunks = 2; }) << -1;
+    QTest::newRow("the sound before its format") << wav([](WavSpec &w) { w.dataFirst = true; }) << -1;
+    QTest::newRow("no format") << wav([](WavSpec &w) { w.formatChunks = 0; }) << -1;
+    QTest::newRow("data running past the end") << wav([](WavSpec &w) { w.claimedDataBytes = 100000; }) << -1;
+    QTest::newRow("cut off in a header") << wavBytes().left(40) << -1;
+    QTest::newRow("endless tiny chunks before the format") << wav([](WavSpec &w) { w.chunksBefore = 100000; }) << -1;
+    QTest::newRow("not RIFF") << QByteArray("RIFX") + wavBytes().mid(4) << -1;
+    QTest::newRow("empty") << QByteArray() << -1;
+}
+
+void TestSound::onlyPlainWholeFramePcmIsPlayable()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, samples);
+    const std::optional<PcmSound> sound = parsePlayableWav(file);
+    QCOMPARE(sound.has_value(), samples >= 0);
+    if (sound) {
+        QCOMPARE(sound->samples.size(), samples);
+        QCOMPARE(sound->samples, file.mid(file.indexOf("data") + 8, samples)); // the file's own bytes
+    }
+}
+
+void TestSound::onlyOrdinaryFilesOfASaneSizeAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("playable");
+    QTest::newRow("an ordinary file") << "file" << true;
+    QTest::newRow("a link to one") << "link" << true;
+    QTest::newRow("a link to nowhere") << "dangling" << false;
+    QTest::newRow("a named pipe: never waited on") << "pipe" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("a device") << "device" << false;
+    QTest::newRow("over 10 MB") << "huge" << false;
+    QTest::newRow("a shipped recording") << "shipped" << true;
+}
+
+void TestSound::onlyOrdinaryFilesOfASaneSizeAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, playable);
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.wav"));
+    QVERIFY(writeBytes(good, wavBytes()));
+    QString path = dir.filePath(QStringLiteral("Bah.wav"));
+    if (kind == QLatin1String("file"))
+        path = good;
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(good, path));
+    else if (kind == QLatin1String("dangling"))
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.wav")), path));
+    else if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Bah.wav")));
+    else if (kind == QLatin1String("device"))
+        path = QStringLiteral("/dev/zero");
+    else if (kind == QLatin1String("shipped"))
+        path = QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds/Bah.wav");
+    else if (kind == QLatin1String("huge")) {
+        // A well-formed file whose sound goes on for 11 MB (sparse: it takes no room).
+        WavSpec spec;
+        spec.claimedDataBytes = 11 * 1024 * 1024;
+        spec.dataBytes = 0;
+        QVERIFY(writeBytes(path, wavBytes(spec)));
+        QVERIFY(QFile::resize(path, 44 + spec.claimedDataBytes));
+    }
+    QCOMPARE(readPlayableWav(path).has_value(), playable);
 }
 
 QTEST_GUILESS_MAIN(TestSound)

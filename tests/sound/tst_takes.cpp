@@ -3,7 +3,6 @@
 #include "Signals.h"
 #include "TestMain.h"
 
-#include "sound/QtSoundOutput.h"
 #include "sound/Takes.h"
 #include "sound/WavFile.h"
 
@@ -156,7 +155,7 @@ void TestTakes::theGameAcceptsTheFile()
     file.write(wav);
     file.close();
     // The sound output's own check, and a voice's.
-    QVERIFY(isPlayableWav(path));
+    QVERIFY(readPlayableWav(path).has_value());
     QVERIFY(Wav::isUsableClip(path));
     Wav::Sound sound;
     QVERIFY(Wav::readFile(path, &sound));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTest>
 
 void fillTablesFor(QuizTables &tables, std::int16_t mode)
@@ -46,4 +47,14 @@ QString textOf(const QObject *window, const char *name)
 {
     const QLabel *label = child<QLabel>(window, name);
     return label ? label->text() : QString();
+}
+
+bool realClick(QWidget *control)
+{
+    // The X server counts in device pixels.
+    const QPointF at = QPointF(control->mapToGlobal(control->rect().center())) * control->devicePixelRatio();
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(qRound(at.x())),
+                              QString::number(qRound(at.y())), QStringLiteral("click"), QStringLiteral("1")})
+           == 0;
 }

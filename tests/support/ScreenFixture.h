@@ -33,6 +33,10 @@ void typeOn(QWidget *control, char key);
 // Moves the pointer over a widget, as the window system would report it.
 void movePointerOver(QWidget *widget);
 
+// A real click of the X server's pointer (xdotool) on the middle of a control, as a
+// player's: it reaches the game through the window system. False when xdotool failed.
+bool realClick(QWidget *control);
+
 // The control of a window by its design name (its objectName); the test fails when it is
 // missing or of another kind.
 template <class T>

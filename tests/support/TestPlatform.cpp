@@ -3,6 +3,9 @@
 #include "platform/NativeServices.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -149,6 +152,11 @@ void ScriptedMicrophone::deliver()
 
 TestPlatform::TestPlatform(const QString &programFolder, const QString &fonts)
 {
+    m_platform = std::make_unique<Platform>(parts(programFolder, fonts));
+}
+
+Platform::Parts TestPlatform::parts(const QString &programFolder, const QString &fonts)
+{
     Platform::Parts parts;
     parts.msgBox = msg;
     parts.clock = clock;
@@ -164,7 +172,7 @@ TestPlatform::TestPlatform(const QString &programFolder, const QString &fonts)
     parts.settingsFile = settingsFile();
     parts.programFolder = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
     parts.fontsFolder = fonts.isEmpty() ? fontsFolder.filePath(QStringLiteral("fonts")) : fonts;
-    m_platform = std::make_unique<Platform>(std::move(parts));
+    return parts;
 }
 
 namespace {
@@ -181,3 +189,17 @@ Platform::Parts nativeWithFoldersIn(const QTemporaryDir &fonts, const QTemporary
 RealMachine::RealMachine()
     : platform(nativeWithFoldersIn(fontsFolder, userFolder)), fonts(platform.dataFolder(), platform.files())
 {}
+
+void copyProgramFiles(const QString &to)
+{
+    const QString from = QCoreApplication::applicationDirPath();
+    QDirIterator it(from + QStringLiteral("/Sounds"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+    for (const char *font : {"Vilnad__.ttf", "Ksavyadd.ttf"})
+        QFile::copy(from + QLatin1Char('/') + QLatin1String(font), to + QLatin1Char('/') + QLatin1String(font));
+}

@@ -158,6 +158,9 @@ public:
     explicit TestPlatform(const QString &programFolder = QString(), const QString &fontsFolder = QString());
 
     Platform &platform() { return *m_platform; }
+    // The parts this platform is made of, for a test that builds another platform from
+    // them with a part or a folder of its own.
+    Platform::Parts parts(const QString &programFolder = QString(), const QString &fontsFolder = QString());
     operator Platform &() { return *m_platform; }
 
     std::shared_ptr<ScriptedMsgBox> msg = std::make_shared<ScriptedMsgBox>();
@@ -179,6 +182,10 @@ public:
 private:
     std::unique_ptr<Platform> m_platform;
 };
+
+// Copies what ships beside the program (the Sounds folder and the two fonts) from the
+// build's program folder into another folder, to be damaged there by the test.
+void copyProgramFiles(const QString &to);
 
 // The real machine's services, for tests in real windows: only the fonts folder, the voices
 // and the settings file lie in a fresh folder of the test's own, and the game's two fonts

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Fits a window's design into a smaller room. Every window is designed for a client area
+// of a given size (the design size); when the room the window gets is smaller (a small
+// screen, a large scale factor), the whole design is scaled down uniformly to fit:
+// positions, sizes and fonts together, from the top-left corner. In a room of the design
+// size or larger nothing changes.
+//
+// A resizable window (the game screens) fits the client area it is given. A window of
+// fixed size (the splash, the menu, the About box) takes the room its screen offers,
+// shrinks to the scaled design and is kept inside the screen.
+//
+// The design of each control is what it had when first seen; a control that later moves,
+// resizes itself or changes its font (a label that fits its text, a font the player
+// picks) has that change taken as made at the scale of the moment.
+class DesignScale : public QObject {
+    Q_OBJECT
+public:
+    // Watches a window whose design, the children of root, is laid out for a client
+    // area of designSize pixels. Root is the window itself, or the part of it that holds
+    // the design (under a menu bar, say). Lives as long as the window.
+    static DesignScale *attach(QWidget *window, QWidget *root, QSize designSize);
+    // The scale the window's design is shown at: 1, or less when it has been fitted.
+    static qreal factorOf(const QWidget *window);
+
+    qreal factor() const { return m_factor; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Design {
+        QRect rect;
+        QFont font;
+        bool ownFont = false;
+        QRect applied;
+        QFont appliedFont;
+    };
+
+    DesignScale(QWidget *window, QWidget *root, QSize designSize);
+    void refit();
+    qreal fittingFactor() const;
+    // The size the window's frame adds, once the window manager has framed it.
+    QSize frameMargins() const;
+    void apply(qreal factor);
+    void applyTo(QWidget *widget, qreal factor);
+    void keepOnScreen();
+
+    QWidget *m_window;
+    QWidget *m_root;
+    QSize m_design;
+    QSize m_extra; // what the window holds besides the design (a menu bar), fixed windows only
+    bool m_fixed;
+    qreal m_factor = 1.0;
+    bool m_applying = false;
+    bool m_frameKnown = false;
+    QHash<QWidget *, Design> m_designs;
+};

@@ -1,0 +1,224 @@
+// Every window of the real program on the screen it runs on, in a real X server with a
+// window manager: run on a 640 x 480 screen, on a 1280 x 800 screen at a scale factor of
+// 2, and at full size. A design that does not fit its screen is scaled down uniformly,
+// so every control stays on the screen and the game can be continued and left; a design
+// that fits is shown exactly as designed.
+#include "BoxAnswerer.h"
+#include "ScreenFixture.h"
+#include "TestMain.h"
+
+#include "app/GameApp.h"
+#include "screens/AboutBox.h"
+#include "screens/MenuWindow.h"
+#include "screens/SinglePlayerScreen.h"
+#include "screens/SplashWindow.h"
+#include "screens/TeamScreen.h"
+#include "widgets/AnswerLabel.h"
+#include "widgets/DesignScale.h"
+#include "widgets/Twips.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+// A control of a window by name, with the place and font size it has in the design.
+struct Probe {
+    const char *name;
+    QRect twips; // in its container
+    qreal pointSize;
+};
+
+QRect scaledRect(const QRect &r, qreal f)
+{
+    const auto s = [f](int v) { return int(std::lround(v * f)); };
+    return QRect(QPoint(s(r.left()), s(r.top())), QPoint(s(r.left() + r.width()) - 1, s(r.top() + r.height()) - 1));
+}
+
+bool near(const QRect &a, const QRect &b)
+{
+    return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1
+           && std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
+}
+
+} // namespace
+
+class TestSmallScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyWindowFitsItsScreen();
+    void theGameCanBeContinuedAndLeftWithThePointer();
+
+private:
+    // Checks one window on the screen: its frame inside the screen's work area, every
+    // control inside the window, and the design at the scale it needs, no more.
+    void checkFits(QWidget *window, QWidget *root, QSize designTwips, const QList<Probe> &probes);
+    std::optional<RealMachine> m_machine;
+    std::optional<GameApp> m_app;
+};
+
+void TestSmallScreens::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    qInfo("screen %dx%d logical pixels, scale %.2f", screen->geometry().width(), screen->geometry().height(),
+          screen->devicePixelRatio());
+    m_machine.emplace();
+    m_app.emplace(m_machine->platform);
+}
+
+void TestSmallScreens::cleanupTestCase()
+{
+    m_app.reset();
+    m_machine.reset();
+}
+
+void TestSmallScreens::checkFits(QWidget *window, QWidget *root, QSize designTwips, const QList<Probe> &probes)
+{
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(300); // the window manager's frame and placement settle
+    // At a scale factor of 2 the window manager's frame, in device pixels, may round to
+    // one logical pixel more.
+    const QRect area = window->screen()->availableGeometry();
+    const int rounding = window->devicePixelRatio() > 1 ? 1 : 0;
+    QVERIFY2(area.adjusted(-rounding, -rounding, rounding, rounding).contains(window->frameGeometry()),
+             qPrintable(QStringLiteral("%1: frame %2,%3 %4x%5 outside the work area %6x%7")
+                            .arg(window->objectName())
+                            .arg(window->frameGeometry().x())
+                            .arg(window->frameGeometry().y())
+                            .arg(window->frameGeometry().width())
+                            .arg(window->frameGeometry().height())
+                            .arg(area.width())
+                            .arg(area.height())));
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->isWindow() || !control->isVisible() || qobject_cast<QMenuBar *>(control)
+            || !(qobject_cast<QAbstractButton *>(control) || qobject_cast<QGroupBox *>(control)
+                 || qobject_cast<QLabel *>(control)))
+            continue;
+        const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+        QVERIFY2(window->rect().contains(inWindow),
+                 qPrintable(window->objectName() + QStringLiteral(": ") + control->objectName() + " cut off"));
+    }
+    // The scale: 1 when the design fits the room it gets, else the largest that fits.
+    const qreal factor = DesignScale::factorOf(window);
+    const QSize design = twSize(designTwips);
+    const QSize room = window->isWindow() && window->minimumSize() == window->maximumSize()
+                           ? area.size() - (window->frameGeometry().size() - root->size())
+                           : root->size();
+    const bool fits = design.width() <= room.width() && design.height() <= room.height();
+    qInfo("%s: design %dx%d, room %dx%d, scale %.3f", qPrintable(window->objectName()), design.width(), design.height(),
+          room.width(), room.height(), factor);
+    if (fits) {
+        QCOMPARE(factor, 1.0);
+    } else {
+        QVERIFY(factor < 1.0);
+        // As large as fits: one side of the scaled design meets the room.
+        QVERIFY(qAbs(design.width() * factor - room.width()) <= 2
+                || qAbs(design.height() * factor - room.height()) <= 2);
+    }
+    // Positions, sizes and fonts scaled together.
+    for (const Probe &probe : probes) {
+        auto *control = window->findChild<QWidget *>(QString::fromLatin1(probe.name));
+        QVERIFY2(control, probe.name);
+        const QRect expected = scaledRect(twRect(probe.twips), factor);
+        QVERIFY2(fits ? control->geometry() == twRect(probe.twips) : near(control->geometry(), expected),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, expected %6,%7 %8x%9")
+                                .arg(QLatin1String(probe.name))
+                                .arg(control->x())
+                                .arg(control->y())
+                                .arg(control->width())
+                                .arg(control->height())
+                                .arg(expected.x())
+                                .arg(expected.y())
+                                .arg(expected.width())
+                                .arg(expected.height())));
+        QVERIFY2(qAbs(control->font().pointSizeF() - probe.pointSize * factor) < 0.01, probe.name);
+    }
+}
+
+void TestSmallScreens::everyWindowFitsItsScreen()
+{
+    GameApp &app = *m_app;
+    BoxAnswerer boxes;
+    app.start();
+    QTRY_VERIFY_WITH_TIMEOUT(app.splash() && app.splash()->isVisible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(app.splash()->findChild<QLabel *>(QStringLiteral("lblPresents")) != nullptr, 3000);
+    checkFits(
+        app.splash(), app.splash(), {7095, 7035},
+        {{"Frame1", {120, 120, 6855, 6735}, QFont().pointSizeF()}, {"lblPresents", {120, 4680, 6615, 735}, 14.25}});
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(app.menu() && app.menu()->isVisible(), 8000);
+    MenuWindow *menu = app.menu();
+    checkFits(menu, child<QWidget>(menu, "client"), {6030, 6180},
+              {{"cmdPlay", {4680, 120, 1215, 495}, 9.75}, {"optSounds", {600, 1200, 2415, 375}, 12}});
+
+    AboutBox *about = app.showAbout();
+    checkFits(about, about, {5730, 5730},
+              {{"cmdOK", {4245, 4545, 1260, 345}, 8.25}, {"Label1", {139, 2520, 5415, 375}, 14.25}});
+    about->close();
+
+    QTest::keyClick(child<QPushButton>(menu, "cmdPlay"), Qt::Key_Return);
+    SinglePlayerScreen *single = app.singlePlayer();
+    checkFits(single, single, {10320, 6360},
+              {{"cmdNewQuestion", {8400, 4920, 1695, 495}, 12},
+               {"cmdMenu", {8400, 5640, 1695, 495}, 12},
+               {"Frame1", {8400, 1440, 1695, 1215}, 12}});
+    boxes.queue(QMessageBox::Yes);
+    single->close();
+    QTRY_VERIFY(!app.singlePlayer());
+
+    QTRY_VERIFY(menu->isVisible());
+    child<QRadioButton>(menu, "optMultiPlayers")->setChecked(true);
+    QTest::keyClick(child<QPushButton>(menu, "cmdPlay"), Qt::Key_Return);
+    TeamScreen *team = app.teamScreen();
+    checkFits(team, team, {9510, 5955},
+              {{"cmdNewGame", {7560, 4680, 1695, 495}, 12}, {"cmdMenu", {7560, 5280, 1695, 495}, 12}});
+    boxes.queue(QMessageBox::Yes);
+    team->close();
+    QTRY_VERIFY(!app.teamScreen());
+    child<QRadioButton>(menu, "optSinglePlayer")->setChecked(true);
+}
+
+void TestSmallScreens::theGameCanBeContinuedAndLeftWithThePointer()
+{
+    GameApp &app = *m_app;
+    BoxAnswerer boxes;
+    MenuWindow *menu = app.menu();
+    QTRY_VERIFY(menu && menu->isVisible());
+    QTRY_VERIFY(menu->isActiveWindow()); // back in front, where the pointer can reach it
+    QTest::qWait(300);
+    QVERIFY(realClick(child<QPushButton>(menu, "cmdPlay")));
+    QTRY_VERIFY(app.singlePlayer());
+    SinglePlayerScreen *s = app.singlePlayer();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QTest::qWait(300);
+    for (int q = 0; q < 2; ++q) {
+        QVERIFY(realClick(child<AnswerLabel>(s, qPrintable(QStringLiteral("lblAnswer%1").arg(rightSlotOf(s))))));
+        QTRY_COMPARE(textOf(s, "lblCorrect"), QString::number(q + 1));
+        QPushButton *next = child<QPushButton>(s, "cmdNewQuestion");
+        QTRY_VERIFY(next->isEnabled());
+        QVERIFY(realClick(next)); // Next Question, within reach
+        QTRY_VERIFY(!next->isEnabled());
+    }
+    boxes.queue(QMessageBox::Yes);
+    QVERIFY(realClick(child<QPushButton>(s, "cmdMenu"))); // and Menu
+    QTRY_VERIFY(!app.singlePlayer());
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Quit This Game?")});
+}
+
+LUMAREK_TEST_MAIN(TestSmallScreens)
+#include "tst_e2e_small_screens.moc"
