@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -88,20 +89,30 @@ void TestSmallScreens::checkFits(QWidget *window, QWidget *root, QSize designTwi
 {
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(300); // the window manager's frame and placement settle
     // At a scale factor of 2 the window manager's frame, in device pixels, may round to
-    // one logical pixel more.
+    // one logical pixel more. The frame and placement settle after the window shows, later
+    // on a busy machine.
     const QRect area = window->screen()->availableGeometry();
     const int rounding = window->devicePixelRatio() > 1 ? 1 : 0;
-    QVERIFY2(area.adjusted(-rounding, -rounding, rounding, rounding).contains(window->frameGeometry()),
-             qPrintable(QStringLiteral("%1: frame %2,%3 %4x%5 outside the work area %6x%7")
-                            .arg(window->objectName())
-                            .arg(window->frameGeometry().x())
-                            .arg(window->frameGeometry().y())
-                            .arg(window->frameGeometry().width())
-                            .arg(window->frameGeometry().height())
-                            .arg(area.width())
-                            .arg(area.height())));
+    QTest::qWait(300);
+    const QPointer<QWidget> alive(window); // the splash closes itself after a while
+    const auto frameFits = [&] {
+        return alive && area.adjusted(-rounding, -rounding, rounding, rounding).contains(window->frameGeometry());
+    };
+    const auto frameText = [&] {
+        if (!alive)
+            return QStringLiteral("the window closed before its frame settled");
+        const QRect f = window->frameGeometry();
+        return QStringLiteral("%1: frame %2,%3 %4x%5 outside the work area %6x%7")
+            .arg(window->objectName())
+            .arg(f.x())
+            .arg(f.y())
+            .arg(f.width())
+            .arg(f.height())
+            .arg(area.width())
+            .arg(area.height());
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(frameFits(), qPrintable(frameText()), 3000);
     for (QWidget *control : window->findChildren<QWidget *>()) {
         if (control->isWindow() || !control->isVisible() || qobject_cast<QMenuBar *>(control)
             || !(qobject_cast<QAbstractButton *>(control) || qobject_cast<QGroupBox *>(control)
