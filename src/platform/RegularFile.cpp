@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/RegularFile.h"
 
 #include <QFile>
@@ -45,7 +46,7 @@ std::optional<QByteArray> read(const QString &path, qint64 maxBytes)
     QByteArray data;
     data.reserve(qMin(file.size(), maxBytes));
     while (data.size() <= maxBytes) {
-        const QByteArray piece = file.read(qMin<qint64>(64 * 1024, maxBytes + 1 - data.size()));
+        const QByteArray piece = file.read(qMin<qint64>(qint64{64} * 1024, maxBytes + 1 - data.size()));
         if (piece.isEmpty())
             break;
         data += piece;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include <QByteArray>
@@ -12,7 +13,7 @@
 namespace RegularFile {
 
 // The largest recording, animation or font the game reads; its own are far smaller.
-constexpr qint64 SaneLimit = 10 * 1024 * 1024;
+constexpr qint64 SaneLimit = qint64{10} * 1024 * 1024;
 
 // True when the path names an ordinary file (following links), without opening it.
 bool exists(const QString &path);

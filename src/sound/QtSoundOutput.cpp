@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "sound/QtSoundOutput.h"
 
 #include "sound/WavFile.h"
@@ -163,7 +164,7 @@ private:
     }
 
     std::shared_ptr<SoundRequests> m_requests;
-    static constexpr qsizetype KeptBytes = 32 * 1024 * 1024;
+    static constexpr qsizetype KeptBytes = qsizetype{32} * 1024 * 1024;
     QHash<QString, std::shared_ptr<const PcmSound>> m_sounds; // null for a file found unplayable
     qsizetype m_keptBytes = 0;
     QAudioSink *m_sink = nullptr;
