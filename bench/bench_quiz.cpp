@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How long the game takes to draw an entry and to build one question (the draw of the
 // entry asked and of three wrong answers with different names), in Letters mode and over
 // the full 262-entry syllable chart. Run: build/bench_quiz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How long from asking for a sound to the sound playing, through the game's real sound
 // output: the first play of a file (read and checked on demand) and a warm replay of a
 // file already loaded, as when a child hovers over the same answer again. "Playing" is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The voice studio's two waits, measured through the real parts:
 // - from the record key to capturing: the key R pressed in the real studio window until the
 //   first sound from the real microphone (a sound server's source) has reached it;

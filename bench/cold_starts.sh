@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Starts the game many times from cold in a real X server with a window manager and a
 # sound server, as a desktop would, and counts the starts that end on their own before
 # the menu shows. Core dumps are kept (ulimit -c unlimited) and, for each one, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A long session: 5,000 questions answered on the one-player screen (a wrong try, a hover
 // over every answer, the right answer, the next question), in Letters and Sounds mode,
 // through the real widgets and the real sound output. Prints resident memory before and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The floor for start-up measurements: the least a Qt 6 Widgets program does to show a
 // window.
 #include <QApplication>

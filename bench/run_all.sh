@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Runs every benchmark and prints one table of figures to compare from run to run:
 # question building, sound delays, start-up and memory against a bare Qt window, and a
 # long session. Run from the top of the project after building: bench/run_all.sh

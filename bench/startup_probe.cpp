@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Starts a program again and again in an X server and measures, for each run, the time
 // from starting the process to its first window being mapped, and its resident memory
 // at that moment and a little later. Prints the runs and their median.

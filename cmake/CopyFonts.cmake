@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Copies the Hebrew font files that exist in the assets folder beside the program.
 foreach(font Vilnad__.ttf Ksavyadd.ttf)
   if(EXISTS "${SRC}/${font}")

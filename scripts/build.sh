@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Configures and builds the game and its tests into ./build (or $BUILD_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian/Ubuntu packages needed to build, run and test the game, but only
 # those that are missing. Safe to run again. Uses sudo when not run as root.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Checks that every C++ file of the project is formatted as .clang-format says.
 # Usage: tools/check_format.sh [CLANG_FORMAT]   (fix with: clang-format -i FILES)
 set -euo pipefail

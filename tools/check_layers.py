@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Checks that the source tree keeps its layers.
 
 The folders of src/ are layers, bottom to top:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "content/LetterCatalogue.h"
 #include "content/SyllableChart.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Build step: turns a picture into raw 32-bit pixels with a small header ("LRGB", width,
 // height), which the program shows straight from its own memory without decoding. Used for
 // the logo that the splash shows while the game starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "content/LetterCatalogue.h"
 
 // Names and file names differ on purpose where a teacher would expect it: "hay" plays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // Whether the program can show its windows, found before Qt starts: without a display Qt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "quiz/GameState.h"
 
 QString winRateText(Int16 right, Int16 wrong)

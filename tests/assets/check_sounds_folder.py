@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Checks the game's Sounds folder against the quiz tables.
 
 Usage: check_sounds_folder.py SOUNDSDIR TABLES.tsv

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Starts the real game in a real X server and checks that, after the splash, the main
 # menu and the backdrop are on the screen. Saves a screenshot beside the test's output.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Starting the real program where there is no display, or where the X server refuses
 # connections for a moment: one line on standard error and exit code 1, never an abort.
 set -uo pipefail

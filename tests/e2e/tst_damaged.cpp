@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Damaged installs: files missing or corrupt in the program folder, a fonts folder that
 // cannot be written, no audio device. The game must start, play both modes and show no
 // message but its own (and the error reports it is meant to give), never hang or crash;

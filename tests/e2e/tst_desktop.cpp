@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's windows on a real desktop: a real X server with a real window manager (the
 // script that runs this test chooses which), real clicks and keys through the X server,
 // and the window manager's own requests. Message boxes and sound are the test's doubles,

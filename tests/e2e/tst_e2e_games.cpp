@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real program's windows in a real X server: the splash, the menu, and a few
 // questions of each game played with the keyboard, with the real modal message boxes
 // answered by the test as a player would. Saves screenshots into ./shots.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every window of the real program on the screen it runs on, in a real X server with a
 // window manager: run on a 640 x 480 screen, on a 1280 x 800 screen at a scale factor of
 // 2, and at full size. A design that does not fit its screen is scaled down uniformly,

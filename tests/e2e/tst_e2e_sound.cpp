@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game in real windows with a real sound server when the sound side misbehaves:
 // recordings that the game's own check once let through and the sound libraries then
 // hung on, and a sound server that stops answering. The window must go on answering

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A voice recorded through the real studio window, with a microphone that is a sound
 // server's source speaking a known recording (tests/e2e/with_virtual_microphone.sh), then
 // heard in a game on the sound server's null sink; a source that hears only silence; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A seeded "monkey": thousands of random clicks, pointer moves and key presses over every
 // window of the real program in a real X server (menu, both game screens in both modes,
 // the font dialogs, message boxes answered at random, the About box). It must never crash

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Runs a command with a microphone that speaks a known recording, inside a sound server
 # that tests/sound/with_pulseaudio.sh has started: a second null sink, "micsink", whose
 # monitor feeds the default source "virtualmic", so that whatever is played into it (paplay

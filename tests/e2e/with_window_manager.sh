@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Runs a command on a desktop, as players see it: windows get activated, maximised and
 # focused by a real window manager. LUMAREK_WM chooses the desktop:
 #   openbox, metacity  a fresh X server (Xvfb) with that window manager;

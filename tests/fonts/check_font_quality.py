@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Check that the game's two Hebrew fonts draw every letter and syllable of its tables well.
 
     /usr/bin/python3 tests/fonts/check_font_quality.py TABLES.tsv FONTDIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The voice studio on the offscreen platform, with a microphone that hears what the test
 // gives it: recording a voice with the keys alone, the recording stopping by itself, and
 // the errors a person can act on (no microphone, a silent take, a folder that cannot be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Takes on generated signals: trimming to the speech, fading, levelling to the built-in
 // clips' loudness, the file the game keeps, and when a recording stops by itself.
 #include "Signals.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Voices as folders: names that cannot change where a file goes, making, renaming,
 // deleting and choosing voices, saving recordings whole and never through a link, and the
 // game playing a voice's recordings with the built-in ones standing in for the rest.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Draws the two animations of the game screens into the Sounds folder.
 
 SmileyLine.gif     1920 x 41: a row of smileys bouncing in a wave that runs along the row;

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Build Lumarek's two Hebrew display fonts from Debian's Culmus fonts.
 
     /usr/bin/python3 tools/fonts/build_fonts.py [OUTDIR]

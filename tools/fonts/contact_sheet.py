@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Draw every letter and syllable of the game in both Hebrew fonts, for a person to judge.
 
     /usr/bin/python3 tools/fonts/contact_sheet.py TABLES.tsv OUT.png [FONTDIR]

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Outline helpers shared by the font builder and the contact sheet.
 
 A Shape is a list of recorded pen operations (moveTo, lineTo, qCurveTo, curveTo,

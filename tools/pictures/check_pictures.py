@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Checks the committed pictures against their generator.
 
 1. Rebuilding into a scratch folder gives byte-identical files: the committed

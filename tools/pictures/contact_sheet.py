@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Draws one sheet for looking at the pictures the way the game shows them.
 
 Top row: the logo squeezed into the splash panel (441 x 286) and into the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Builds the game's pictures: the maker's logo and the program icon.
 
 Writes into assets/pictures/:

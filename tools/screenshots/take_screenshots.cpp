@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Takes the README's screenshots from the real program: the menu, a one-player question in
 // printed and in script letters, a Sounds-mode question, a won team game and the voice studio.
 //   tools/screenshots/take_screenshots.sh   (runs this in an X server with a window manager)

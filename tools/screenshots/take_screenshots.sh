@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Takes the README's screenshots from the real program, in a fresh X server with a window
 # manager. Run from the top of the project after building: tools/screenshots/take_screenshots.sh
 set -euo pipefail

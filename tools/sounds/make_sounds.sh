@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the 176 WAV files of the game's Sounds folder: the 31 letter names, the 139
 # syllables and the six feedback sounds. The two animations of the same folder come from
 # tools/animations/make_animations.py.
