@@ -14,6 +14,7 @@
 #include "screens/VoiceStudioWindow.h"
 #include "widgets/WindowPlacement.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QWindow>
 
@@ -168,8 +169,11 @@ AboutBox *GameApp::showAbout()
 {
     const bool created = !m_about;
     AboutBox *about = ensure(m_about, m_platform);
-    if (created && m_backdrop)
-        DesktopWindows::keepInFrontOf(about, m_backdrop);
+    if (created) {
+        if (m_backdrop)
+            DesktopWindows::keepInFrontOf(about, m_backdrop);
+        connect(about, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &GameApp::returnKeysToMenu); });
+    }
     return bringToFront(about);
 }
 
@@ -184,7 +188,20 @@ VoiceStudioWindow *GameApp::showVoiceStudio()
         m_menu->winId();
         studio->windowHandle()->setTransientParent(m_menu->windowHandle());
     }
+    if (created)
+        connect(studio, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &GameApp::returnKeysToMenu); });
     return bringToFront(studio);
+}
+
+void GameApp::returnKeysToMenu()
+{
+    if (!m_menu || !m_menu->isVisible() || m_singlePlayer || m_team)
+        return;
+    // Another window the player went on with keeps the keyboard.
+    const QWidget *active = QApplication::activeWindow();
+    if (active && active != m_backdrop && active != m_menu)
+        return;
+    bringToFront(m_menu.data());
 }
 
 SinglePlayerScreen *GameApp::showSinglePlayer()

@@ -80,6 +80,10 @@ signals:
 private:
     void track(QWidget *window);
     void leaveGame();
+    // Closing the About box or the voice studio gives the keyboard back to the menu they
+    // were opened from: some window managers give it back only to ordinary windows, and
+    // the menu is a tool window.
+    void returnKeysToMenu();
     // The window in the slot, created (and its load run) when there is none.
     template <class Window, class... Args>
     Window *ensure(QPointer<Window> &slot, Args &...args);

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -49,7 +50,12 @@ MsgResult QtMsgBox::show(const MsgRequest &request)
         grid->addItem(
             new QSpacerItem(widthForTitle(request.title, box.font()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
             grid->rowCount(), 0, 1, grid->columnCount());
+    // The window the box stands over gets the keyboard back: some window managers give it
+    // back only to ordinary windows, and the menu and the About box are tool windows.
+    const QPointer<QWidget> owner = QApplication::activeWindow();
     const int answer = box.exec();
+    if (owner && owner->isVisible() && !owner->isMinimized())
+        owner->activateWindow();
     if (request.buttons == MsgButtons::Ok)
         return MsgResult::Ok;
     return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;

@@ -15,6 +15,7 @@
 #include "screens/MenuWindow.h"
 #include "screens/SinglePlayerScreen.h"
 #include "screens/SplashWindow.h"
+#include "screens/VoiceStudioWindow.h"
 #include "widgets/AnswerLabel.h"
 #include "widgets/Twips.h"
 
@@ -30,6 +31,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 
@@ -49,6 +51,7 @@ private slots:
     void backdropCannotBeClosedOrRestored();
     void enterPressesTheFocusedButton();
     void enterOnTheGameScreens();
+    void closedWindowsGiveTheKeysBackToTheMenu();
     void minimisedAboutComesBack();
     void quitWithAboutMinimised();
     void aboutClientAreaPlacement();
@@ -321,6 +324,54 @@ void TestDesktop::enterOnTheGameScreens()
     QTRY_VERIFY(!next->isEnabled());
     QVERIFY(child<AnswerLabel>(s, "lblAnswer0")->isEnabled());
     QCOMPARE(textOf(s, "lblCorrect"), QStringLiteral("1"));
+}
+
+void TestDesktop::closedWindowsGiveTheKeysBackToTheMenu()
+{
+    // The menu is a tool window, to which some window managers (openbox) never give the
+    // keyboard back: a teacher using the keys alone must still go on after closing a
+    // window that stood in front of it.
+    if (!hasKeyboard())
+        QSKIP("no keyboard on this desktop");
+    MenuWindow *menu = startGame();
+    QVERIFY(menu);
+    GameApp &app = m_game->app;
+
+    AboutBox *about = app.showAbout();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTRY_VERIFY(hasInputFocus(about));
+    QVERIFY(keys(QStringLiteral("Return")));
+    QTRY_VERIFY(!app.about());
+    QTRY_VERIFY(menu->isActiveWindow());
+
+    QVERIFY(keys(QStringLiteral("alt+v")));
+    QTRY_VERIFY(app.voiceStudio() && app.voiceStudio()->isActiveWindow());
+    QTRY_VERIFY(hasInputFocus(app.voiceStudio()));
+    QVERIFY(keys(QStringLiteral("Escape")));
+    QTRY_VERIFY(!app.voiceStudio());
+    QTRY_VERIFY(menu->isActiveWindow());
+
+    // A real message box over the menu, answered No with Escape.
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&answer] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (box && box->isActiveWindow()) {
+            answer.stop();
+            keys(QStringLiteral("Escape"));
+        }
+    });
+    answer.start(50);
+    QtMsgBox boxes;
+    QCOMPARE(boxes.show({QStringLiteral("Are you sure you want to quit?"), QStringLiteral("Confirm Exit"),
+                         MsgButtons::YesNo, MsgIcon::Warning, MsgResult::No}),
+             MsgResult::No);
+    QTRY_VERIFY(menu->isActiveWindow());
+
+    // And the keys reach it.
+    auto *teams = child<QRadioButton>(menu, "optMultiPlayers");
+    QVERIFY(!teams->isChecked());
+    QVERIFY(keys(QStringLiteral("alt+2")));
+    QTRY_VERIFY(teams->isChecked());
 }
 
 void TestDesktop::minimisedAboutComesBack()
