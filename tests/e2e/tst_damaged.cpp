@@ -40,18 +40,18 @@ void spoil(const QString &path, const QByteArray &content)
 // A WAV of a megabyte of empty chunks before its format.
 QByteArray tinyChunks()
 {
-    WavSpec spec;
-    spec.chunksBefore = 128 * 1024;
-    return wavBytes(spec);
+    WavLayout layout;
+    layout.chunksBefore = 128 * 1024;
+    return wavBytes(layout);
 }
 
 // 46 bytes: stereo 16-bit, with 2 bytes of sound, less than one frame.
 QByteArray underAFrame()
 {
-    WavSpec spec;
-    spec.channels = 2;
-    spec.dataBytes = 2;
-    return wavBytes(spec);
+    WavLayout layout;
+    layout.channels = 2;
+    layout.dataBytes = 2;
+    return wavBytes(layout);
 }
 
 // The messages a game shows on its own, whatever happens to its files.

@@ -98,7 +98,7 @@ AnswerLabel *answer(GameScreen *s, int slot)
 }
 } // namespace
 
-Q_DECLARE_METATYPE(WavSpec)
+Q_DECLARE_METATYPE(WavLayout)
 
 class TestSoundInRealWindows : public QObject {
     Q_OBJECT
@@ -117,19 +117,19 @@ void TestSoundInRealWindows::initTestCase()
 
 void TestSoundInRealWindows::malformedRecordingsNeverFreezeTheGame_data()
 {
-    QTest::addColumn<WavSpec>("tryAgain");
+    QTest::addColumn<WavLayout>("tryAgain");
     // 46 bytes, stereo 16-bit, 2 bytes of sound: the second try-again hung the game for
     // good, 5 times in 5.
-    WavSpec underAFrame;
+    WavLayout underAFrame;
     underAFrame.channels = 2;
     underAFrame.dataBytes = 2;
     QTest::newRow("less than one frame") << underAFrame;
     // Hung 1 time in 5; now cut to whole frames, and played.
-    WavSpec partialLastFrame;
+    WavLayout partialLastFrame;
     partialLastFrame.channels = 2;
     partialLastFrame.dataBytes = 44101;
     QTest::newRow("a partial last frame") << partialLastFrame;
-    WavSpec floating;
+    WavLayout floating;
     floating.format = 3;
     floating.bits = 32;
     QTest::newRow("float") << floating;
@@ -137,7 +137,7 @@ void TestSoundInRealWindows::malformedRecordingsNeverFreezeTheGame_data()
 
 void TestSoundInRealWindows::malformedRecordingsNeverFreezeTheGame()
 {
-    QFETCH(WavSpec, tryAgain);
+    QFETCH(WavLayout, tryAgain);
     RealGame game;
     QVERIFY(writeBytes(game.file(QStringLiteral("Sounds/peeeooop.wav")), wavBytes(tryAgain)));
     game.start();

@@ -120,33 +120,33 @@ void TestSound::onlyPlainWholeFramePcmIsPlayable_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("samples"); // bytes of sound handed over; -1: silence
     const auto wav = [](auto change) {
-        WavSpec spec;
-        change(spec);
-        return wavBytes(spec);
+        WavLayout layout;
+        change(layout);
+        return wavBytes(layout);
     };
     QTest::newRow("mono 16-bit") << wavBytes() << 22050;
-    QTest::newRow("stereo 8-bit") << wav([](WavSpec &w) { w.channels = 2, w.bits = 8; }) << 22050;
-    QTest::newRow("a few notes before the format") << wav([](WavSpec &w) { w.chunksBefore = 3; }) << 22050;
+    QTest::newRow("stereo 8-bit") << wav([](WavLayout &w) { w.channels = 2, w.bits = 8; }) << 22050;
+    QTest::newRow("a few notes before the format") << wav([](WavLayout &w) { w.chunksBefore = 3; }) << 22050;
     QTest::newRow("a partial last frame is dropped")
-        << wav([](WavSpec &w) { w.channels = 2, w.dataBytes = 4 * 100 + 3; }) << 400;
-    QTest::newRow("exactly one frame") << wav([](WavSpec &w) { w.channels = 2, w.dataBytes = 4; }) << 4;
+        << wav([](WavLayout &w) { w.channels = 2, w.dataBytes = 4 * 100 + 3; }) << 400;
+    QTest::newRow("exactly one frame") << wav([](WavLayout &w) { w.channels = 2, w.dataBytes = 4; }) << 4;
     // The file that froze the game for good: 46 bytes, stereo 16-bit, 2 bytes of sound.
-    const QByteArray underAFrame = wav([](WavSpec &w) { w.channels = 2, w.dataBytes = 2; });
+    const QByteArray underAFrame = wav([](WavLayout &w) { w.channels = 2, w.dataBytes = 2; });
     QCOMPARE(underAFrame.size(), 46);
     QTest::newRow("less than one frame") << underAFrame << -1;
-    QTest::newRow("no sound at all") << wav([](WavSpec &w) { w.dataBytes = 0; }) << -1;
-    QTest::newRow("float") << wav([](WavSpec &w) { w.format = 3, w.bits = 32; }) << -1;
-    QTest::newRow("extensible") << wav([](WavSpec &w) { w.format = 0xFFFE; }) << -1;
-    QTest::newRow("compressed (ADPCM)") << wav([](WavSpec &w) { w.format = 2; }) << -1;
-    QTest::newRow("24-bit") << wav([](WavSpec &w) { w.bits = 24; }) << -1;
-    QTest::newRow("three channels") << wav([](WavSpec &w) { w.channels = 3; }) << -1;
-    QTest::newRow("block align not a frame") << wav([](WavSpec &w) { w.blockAlign = 3; }) << -1;
-    QTest::newRow("the format twice") << wav([](WavSpec &w) { w.formatChunks = 2; }) << -1;
-    QTest::newRow("the sound before its format") << wav([](WavSpec &w) { w.dataFirst = true; }) << -1;
-    QTest::newRow("no format") << wav([](WavSpec &w) { w.formatChunks = 0; }) << -1;
-    QTest::newRow("data running past the end") << wav([](WavSpec &w) { w.claimedDataBytes = 100000; }) << -1;
+    QTest::newRow("no sound at all") << wav([](WavLayout &w) { w.dataBytes = 0; }) << -1;
+    QTest::newRow("float") << wav([](WavLayout &w) { w.format = 3, w.bits = 32; }) << -1;
+    QTest::newRow("extensible") << wav([](WavLayout &w) { w.format = 0xFFFE; }) << -1;
+    QTest::newRow("compressed (ADPCM)") << wav([](WavLayout &w) { w.format = 2; }) << -1;
+    QTest::newRow("24-bit") << wav([](WavLayout &w) { w.bits = 24; }) << -1;
+    QTest::newRow("three channels") << wav([](WavLayout &w) { w.channels = 3; }) << -1;
+    QTest::newRow("block align not a frame") << wav([](WavLayout &w) { w.blockAlign = 3; }) << -1;
+    QTest::newRow("the format twice") << wav([](WavLayout &w) { w.formatChunks = 2; }) << -1;
+    QTest::newRow("the sound before its format") << wav([](WavLayout &w) { w.dataFirst = true; }) << -1;
+    QTest::newRow("no format") << wav([](WavLayout &w) { w.formatChunks = 0; }) << -1;
+    QTest::newRow("data running past the end") << wav([](WavLayout &w) { w.claimedDataBytes = 100000; }) << -1;
     QTest::newRow("cut off in a header") << wavBytes().left(40) << -1;
-    QTest::newRow("endless tiny chunks before the format") << wav([](WavSpec &w) { w.chunksBefore = 100000; }) << -1;
+    QTest::newRow("endless tiny chunks before the format") << wav([](WavLayout &w) { w.chunksBefore = 100000; }) << -1;
     QTest::newRow("not RIFF") << QByteArray("RIFX") + wavBytes().mid(4) << -1;
     QTest::newRow("empty") << QByteArray() << -1;
 }
@@ -201,11 +201,11 @@ void TestSound::onlyOrdinaryFilesOfASaneSizeAreRead()
         path = QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds/Bah.wav");
     else if (kind == QLatin1String("huge")) {
         // A well-formed file whose sound goes on for 11 MB (sparse: it takes no room).
-        WavSpec spec;
-        spec.claimedDataBytes = 11 * 1024 * 1024;
-        spec.dataBytes = 0;
-        QVERIFY(writeBytes(path, wavBytes(spec)));
-        QVERIFY(QFile::resize(path, 44 + spec.claimedDataBytes));
+        WavLayout layout;
+        layout.claimedDataBytes = 11 * 1024 * 1024;
+        layout.dataBytes = 0;
+        QVERIFY(writeBytes(path, wavBytes(layout)));
+        QVERIFY(QFile::resize(path, 44 + layout.claimedDataBytes));
     }
     QCOMPARE(readPlayableWav(path).has_value(), playable);
 }

@@ -60,12 +60,12 @@ pid_t soundServer()
     return pid_t(pidFile.readAll().trimmed().toInt());
 }
 
-WavSpec stereo(int dataBytes)
+WavLayout stereo(int dataBytes)
 {
-    WavSpec spec;
-    spec.channels = 2;
-    spec.dataBytes = dataBytes;
-    return spec;
+    WavLayout layout;
+    layout.channels = 2;
+    layout.dataBytes = dataBytes;
+    return layout;
 }
 } // namespace
 
@@ -84,20 +84,20 @@ void TestSoundOutput::initTestCase()
         writeBytes(made("Corrupt.wav"), QByteArray("RIFF\x10\x00\x00\x00WAVEfmt garbage that is no sound at all", 44)));
     QVERIFY(writeBytes(made("UnderAFrame.wav"), wavBytes(stereo(2))));
     QVERIFY(writeBytes(made("PartialLastFrame.wav"), wavBytes(stereo(44101))));
-    WavSpec spec;
-    spec.format = 3;
-    spec.bits = 32;
-    QVERIFY(writeBytes(made("Float.wav"), wavBytes(spec)));
-    spec = {};
-    spec.format = 0xFFFE;
-    QVERIFY(writeBytes(made("Extensible.wav"), wavBytes(spec)));
-    spec = {};
-    spec.formatChunks = 2;
-    QVERIFY(writeBytes(made("FormatTwice.wav"), wavBytes(spec)));
-    spec = {};
-    spec.channels = 2;
-    spec.bits = 8;
-    QVERIFY(writeBytes(made("Stereo8.wav"), wavBytes(spec)));
+    WavLayout layout;
+    layout.format = 3;
+    layout.bits = 32;
+    QVERIFY(writeBytes(made("Float.wav"), wavBytes(layout)));
+    layout = {};
+    layout.format = 0xFFFE;
+    QVERIFY(writeBytes(made("Extensible.wav"), wavBytes(layout)));
+    layout = {};
+    layout.formatChunks = 2;
+    QVERIFY(writeBytes(made("FormatTwice.wav"), wavBytes(layout)));
+    layout = {};
+    layout.channels = 2;
+    layout.bits = 8;
+    QVERIFY(writeBytes(made("Stereo8.wav"), wavBytes(layout)));
     QCOMPARE(::mkfifo(QFile::encodeName(made("Pipe.wav")).constData(), 0600), 0);
 }
 

@@ -26,29 +26,29 @@ QByteArray chunk(const char *id, const QByteArray &body, qint64 claimed = -1)
 }
 } // namespace
 
-QByteArray wavBytes(const WavSpec &spec)
+QByteArray wavBytes(const WavLayout &layout)
 {
     QByteArray fmt;
-    put16(fmt, spec.format);
-    put16(fmt, spec.channels);
-    put32(fmt, spec.rate);
-    const int align = spec.blockAlign >= 0 ? spec.blockAlign : spec.channels * spec.bits / 8;
-    put32(fmt, spec.rate * quint32(align));
+    put16(fmt, layout.format);
+    put16(fmt, layout.channels);
+    put32(fmt, layout.rate);
+    const int align = layout.blockAlign >= 0 ? layout.blockAlign : layout.channels * layout.bits / 8;
+    put32(fmt, layout.rate * quint32(align));
     put16(fmt, quint16(align));
-    put16(fmt, spec.bits);
+    put16(fmt, layout.bits);
     // A square wave at 441 Hz, so that the sound can be heard where it plays.
-    QByteArray data(spec.dataBytes, '\0');
+    QByteArray data(layout.dataBytes, '\0');
     for (int i = 0; i < data.size(); ++i)
         data[i] = char((i / 50) % 2 ? 0x20 : 0xE0);
     QByteArray body("WAVE");
-    for (int i = 0; i < spec.chunksBefore; ++i)
+    for (int i = 0; i < layout.chunksBefore; ++i)
         body += chunk("note", {});
-    const QByteArray dataChunk = chunk("data", data, spec.claimedDataBytes);
-    if (spec.dataFirst)
+    const QByteArray dataChunk = chunk("data", data, layout.claimedDataBytes);
+    if (layout.dataFirst)
         body += dataChunk;
-    for (int i = 0; i < spec.formatChunks; ++i)
+    for (int i = 0; i < layout.formatChunks; ++i)
         body += chunk("fmt ", fmt);
-    if (!spec.dataFirst)
+    if (!layout.dataFirst)
         body += dataChunk;
     QByteArray file("RIFF");
     put32(file, quint32(body.size()));

@@ -5,7 +5,7 @@
 #include <QString>
 
 // WAV files built byte by byte: well formed, or damaged in one chosen way.
-struct WavSpec {
+struct WavLayout {
     quint16 format = 1; // 1 PCM, 3 float, 0xFFFE extensible
     quint16 channels = 1;
     quint32 rate = 22050;
@@ -18,6 +18,6 @@ struct WavSpec {
     int chunksBefore = 0;         // empty note chunks before the format
 };
 
-QByteArray wavBytes(const WavSpec &spec = {});
+QByteArray wavBytes(const WavLayout &layout = {});
 // Writes the bytes to a new file; false when it cannot.
 bool writeBytes(const QString &path, const QByteArray &bytes);
