@@ -67,74 +67,100 @@ bool writeAll(int fd, const QByteArray &bytes)
     }
     return true;
 }
+
+// True when the file holds exactly the bytes: what the disk really kept, read back.
+bool readsBack(int fd, const QByteArray &bytes)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || status.st_size != bytes.size())
+        return false;
+    QByteArray back(bytes.size(), Qt::Uninitialized);
+    qsizetype at = 0;
+    while (at < back.size()) {
+        const ssize_t got = ::pread(fd, back.data() + at, size_t(back.size() - at), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        at += got;
+    }
+    return back == bytes;
+}
 #endif
 } // namespace
 
-bool saveAtomically(const QString &folder, const QString &fileName, const QByteArray &bytes, QString *reason)
+bool saveAtomically(const QString &folder, const QString &fileName, const QByteArray &bytes, QString *reason,
+                    SaveFailure *failure)
 {
-    if (!plainName(fileName)) {
-        tell(reason, QStringLiteral("not a plain file name"));
+    const auto fail = [reason, failure](SaveFailure kind, const QString &text) {
+        tell(reason, text);
+        if (failure)
+            *failure = kind;
         return false;
-    }
+    };
+    if (failure)
+        *failure = SaveFailure::None;
+    if (!plainName(fileName))
+        return fail(SaveFailure::BadName, QStringLiteral("not a plain file name"));
 #ifdef Q_OS_UNIX
     const Folder dir(folder);
-    if (dir.fd() < 0) {
-        tell(reason,
-             errno == ELOOP || errno == ENOTDIR ? QStringLiteral("the folder is a link or no folder") : lastError());
-        return false;
-    }
+    if (dir.fd() < 0)
+        return fail(SaveFailure::NoFolder, errno == ELOOP || errno == ENOTDIR
+                                               ? QStringLiteral("the folder is a link or no folder")
+                                               : lastError());
     const QByteArray finalName = QFile::encodeName(fileName);
     QByteArray tempName;
     int fd = -1;
     for (int attempt = 0; attempt < 20 && fd < 0; ++attempt) {
-        // A hidden name, so that no one takes the half-written file for a recording.
+        // A hidden name, so that no one takes the half-written file for a finished one.
         tempName = "." + finalName + "." + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        fd = ::openat(dir.fd(), tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        fd = ::openat(dir.fd(), tempName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST)
             break;
     }
-    if (fd < 0) {
-        tell(reason, lastError());
-        return false;
+    if (fd < 0)
+        return fail(SaveFailure::NotCreated, lastError());
+    bool whole = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    QString why = whole ? QString() : lastError();
+    if (whole && !readsBack(fd, bytes)) {
+        whole = false;
+        why = QStringLiteral("the file did not read back as written");
     }
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    QString failure = ok ? QString() : lastError();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        failure = lastError();
+    if (::close(fd) != 0 && whole) {
+        whole = false;
+        why = lastError();
     }
-    if (ok && ::renameat(dir.fd(), tempName.constData(), dir.fd(), finalName.constData()) != 0) {
-        ok = false;
-        failure = lastError();
-    }
-    if (!ok) {
+    if (!whole) {
         ::unlinkat(dir.fd(), tempName.constData(), 0);
-        tell(reason, failure);
-        return false;
+        return fail(SaveFailure::NotWrittenWhole, why);
+    }
+    if (::renameat(dir.fd(), tempName.constData(), dir.fd(), finalName.constData()) != 0) {
+        why = lastError();
+        ::unlinkat(dir.fd(), tempName.constData(), 0);
+        return fail(SaveFailure::NotReplaced, why);
     }
     ::fsync(dir.fd()); // the rename itself reaches the disk
     return true;
 #else
     const QFileInfo info(folder);
-    if (info.isSymLink() || !info.isDir()) {
-        tell(reason, QStringLiteral("the folder is a link or no folder"));
-        return false;
-    }
+    if (info.isSymLink() || !info.isDir())
+        return fail(SaveFailure::NoFolder, QStringLiteral("the folder is a link or no folder"));
     const QString target = folder + QLatin1Char('/') + fileName;
     const QString temp = folder + QStringLiteral("/.") + fileName + QLatin1Char('.')
                          + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
     QFile file(temp);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        tell(reason, file.errorString());
+    if (!file.open(QIODevice::ReadWrite | QIODevice::NewOnly))
+        return fail(SaveFailure::NotCreated, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.seek(0) || file.readAll() != bytes) {
+        const QString why = file.errorString();
         file.remove();
-        return false;
+        return fail(SaveFailure::NotWrittenWhole, why);
     }
     file.close();
     QFile::remove(target);
     if (!QFile::rename(temp, target)) {
-        tell(reason, QStringLiteral("the file could not be replaced"));
         QFile::remove(temp);
-        return false;
+        return fail(SaveFailure::NotReplaced, QStringLiteral("the file could not be replaced"));
     }
     return true;
 #endif

@@ -10,8 +10,19 @@
 // a link: the folder itself must not be a symbolic link, the temporary file is created
 // afresh (never opened if something already has its name), and the rename replaces a link
 // that stands at the file's name instead of writing where it points.
-// On failure the old file is left as it was, and the reason is given in words.
-bool saveAtomically(const QString &folder, const QString &fileName, const QByteArray &bytes, QString *reason = nullptr);
+// The new file counts only once it reads back whole: a disk that takes fewer bytes than
+// it was given (a full one) fails the save instead of leaving a truncated file.
+// On failure the old file is left as it was, and the reason is given in words and as a kind.
+enum class SaveFailure {
+    None,
+    BadName,         // not a plain file name
+    NoFolder,        // the folder is missing, a link or no folder
+    NotCreated,      // no new file could be made in the folder
+    NotWrittenWhole, // the bytes did not all reach the disk
+    NotReplaced,     // the new file could not take the name (a folder of that name, ...)
+};
+bool saveAtomically(const QString &folder, const QString &fileName, const QByteArray &bytes, QString *reason = nullptr,
+                    SaveFailure *failure = nullptr);
 
 // Removes a file of the folder (a link standing there is removed itself, not what it
 // points to). True when the file is gone, also when it was not there.

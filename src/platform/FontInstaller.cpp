@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/FontInstaller.h"
 
+#include "platform/AtomicSave.h"
 #include "platform/FileLookup.h"
 #include "platform/GameError.h"
 #include "platform/Platform.h"
-
 #include "platform/RegularFile.h"
 
 #include <QDir>
@@ -13,14 +13,6 @@
 #include <QFontDatabase>
 #include <QRawFont>
 #include <QStorageInfo>
-#include <QTemporaryFile>
-
-#include <filesystem>
-#include <system_error>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace {
 QString sourcePath(const Platform &platform, const QString &file)
@@ -111,32 +103,22 @@ void writeWholeFile(const QString &destination, const QByteArray &data)
     const QFileInfo target(destination);
     if (!target.absoluteDir().exists())
         raiseError(GameError::PathNotFound);
-    if (target.isDir() && !target.isSymLink())
-        raiseError(GameError::PathFileAccessError);
-    // A new file beside the destination, written, read back and only then renamed over
-    // the name: the name itself is replaced, never what a link of that name points to,
-    // and a copy that could not be written whole leaves nothing behind.
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        raiseError(GameError::PermissionDenied);
-    bool written = temp.write(data) == data.size() && temp.flush();
-#ifdef Q_OS_UNIX
-    written = written && ::fsync(temp.handle()) == 0;
-#endif
-    temp.close();
-    QFile back(temp.fileName());
-    written = written && back.open(QIODevice::ReadOnly) && back.size() == data.size() && back.readAll() == data;
-    back.close();
-    if (!written) {
-        const bool full = QStorageInfo(target.absolutePath()).bytesAvailable() < data.size();
-        raiseError(full ? GameError::DiskFull : GameError::DeviceIOError);
+    // The fonts folder may itself be a link the user made (to fonts kept elsewhere): that
+    // one is followed; a link at the font's own name is replaced, never written through.
+    SaveFailure failure = SaveFailure::None;
+    if (saveAtomically(target.absoluteDir().canonicalPath(), target.fileName(), data, nullptr, &failure))
+        return;
+    switch (failure) {
+    case SaveFailure::NotCreated: raiseError(GameError::PermissionDenied);
+    case SaveFailure::NotWrittenWhole:
+        raiseError(QStorageInfo(target.absolutePath()).bytesAvailable() < data.size() ? GameError::DiskFull
+                                                                                      : GameError::DeviceIOError);
+    case SaveFailure::NoFolder: raiseError(GameError::PathNotFound);
+    case SaveFailure::None:
+    case SaveFailure::BadName:
+    case SaveFailure::NotReplaced: break;
     }
-    std::error_code failed;
-    std::filesystem::rename(std::filesystem::path(temp.fileName().toStdU16String()),
-                            std::filesystem::path(destination.toStdU16String()), failed);
-    if (failed)
-        raiseError(GameError::PathFileAccessError);
-    temp.setAutoRemove(false);
+    raiseError(GameError::PathFileAccessError);
 }
 
 void copyWholeFile(const QString &source, const QString &destination)
