@@ -62,6 +62,8 @@ private slots:
 private:
     // The game with the backdrop and the menu up, as the splash leaves them.
     MenuWindow *startGame();
+    // Then Play: the one-player screen, active.
+    SinglePlayerScreen *startSinglePlayer();
     void shot(const QString &name, const QRect &area = QRect());
     static QString wm() { return qEnvironmentVariable("LUMAREK_WM", QStringLiteral("openbox")); }
     static bool windowManagerPlacesWindows() { return wm() == QLatin1String("weston"); }
@@ -119,6 +121,18 @@ MenuWindow *TestDesktop::startGame()
     if (!QTest::qWaitForWindowActive(menu))
         return nullptr;
     return menu;
+}
+
+SinglePlayerScreen *TestDesktop::startSinglePlayer()
+{
+    MenuWindow *menu = startGame();
+    if (!menu)
+        return nullptr;
+    menu->onPlayClicked();
+    SinglePlayerScreen *screen = m_game->app.singlePlayer();
+    if (!screen || !QTest::qWaitForWindowActive(screen))
+        return nullptr;
+    return screen;
 }
 
 void TestDesktop::shot(const QString &name, const QRect &area)
@@ -302,12 +316,8 @@ void TestDesktop::enterOnTheGameScreens()
 {
     if (!hasKeyboard())
         QSKIP("no keyboard on this desktop");
-    MenuWindow *menu = startGame();
-    QVERIFY(menu);
-    menu->onPlayClicked();
-    SinglePlayerScreen *s = m_game->app.singlePlayer();
+    SinglePlayerScreen *s = startSinglePlayer();
     QVERIFY(s);
-    QVERIFY(QTest::qWaitForWindowActive(s));
     ScriptedMsgBox &boxes = *m_game->doubles.msg;
     auto *next = child<QPushButton>(s, "cmdNewQuestion");
     auto *menuButton = child<QPushButton>(s, "cmdMenu");
@@ -476,12 +486,8 @@ void TestDesktop::hoverSoundIsNotRestartedWhilePlaying()
 {
     if (!hasKeyboard())
         QSKIP("no keyboard on this desktop");
-    MenuWindow *menu = startGame();
-    QVERIFY(menu);
-    menu->onPlayClicked();
-    SinglePlayerScreen *s = m_game->app.singlePlayer();
+    SinglePlayerScreen *s = startSinglePlayer();
     QVERIFY(s);
-    QVERIFY(QTest::qWaitForWindowActive(s));
     RecordingSound &sound = *m_game->doubles.sound;
     AnswerLabel *answer = child<AnswerLabel>(s, "lblAnswer1");
     const QPoint bare = s->mapToGlobal(QPoint(s->width() / 2, s->height() - 10));
@@ -512,12 +518,8 @@ void TestDesktop::winRateOfExactHalves()
 {
     if (!hasKeyboard())
         QSKIP("no keyboard on this desktop");
-    MenuWindow *menu = startGame();
-    QVERIFY(menu);
-    menu->onPlayClicked();
-    SinglePlayerScreen *s = m_game->app.singlePlayer();
+    SinglePlayerScreen *s = startSinglePlayer();
     QVERIFY(s);
-    QVERIFY(QTest::qWaitForWindowActive(s));
     // 22 right and 17 wrong so far; one more right answer makes 23 of 40: 57.5%.
     m_game->app.singlePlayerState().tally = {22, 17};
     QVERIFY(keys(QString(QChar(u'a' + rightSlotOf(s)))));
