@@ -84,6 +84,10 @@ bool DesignScale::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_window && m_fixed && !m_frameKnown) {
             m_frameKnown = true;
             refit();
+        } else if (watched == m_window && m_fixed && frameMargins() != m_frameSeen) {
+            // Framed (or framed anew) after it was placed, which sends the window no move
+            // of its own: placed again with the frame it now has.
+            refit();
         }
         break;
     case QEvent::ChildPolished:
@@ -131,8 +135,11 @@ QSize DesignScale::frameMargins() const
 
 void DesignScale::refit()
 {
-    if (m_fixed && m_window->isVisible() && frameMargins().isValid())
-        m_frameKnown = true;
+    if (m_fixed && m_window->isVisible()) {
+        m_frameSeen = frameMargins();
+        if (m_frameSeen.isValid())
+            m_frameKnown = true;
+    }
     const qreal factor = fittingFactor();
     if (std::abs(factor - m_factor) > 0.001)
         apply(factor);

@@ -63,5 +63,6 @@ private:
     qreal m_factor = 1.0;
     bool m_applying = false;
     bool m_frameKnown = false;
+    QSize m_frameSeen; // the frame margins last fitted to
     QHash<QWidget *, Design> m_designs;
 };

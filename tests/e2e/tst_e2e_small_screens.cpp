@@ -104,12 +104,17 @@ void TestSmallScreens::checkFits(QWidget *window, QWidget *root, QSize designTwi
         if (!alive)
             return QStringLiteral("the window closed before its frame settled");
         const QRect f = window->frameGeometry();
-        return QStringLiteral("%1: frame %2,%3 %4x%5 outside the work area %6x%7")
+        const QRect c = window->geometry();
+        return QStringLiteral("%1: frame %2,%3 %4x%5 (client %6,%7 %8x%9) outside the work area %10x%11")
             .arg(window->objectName())
             .arg(f.x())
             .arg(f.y())
             .arg(f.width())
             .arg(f.height())
+            .arg(c.x())
+            .arg(c.y())
+            .arg(c.width())
+            .arg(c.height())
             .arg(area.width())
             .arg(area.height());
     };
