@@ -4,7 +4,7 @@
 // file already loaded, as when a child hovers over the same answer again. "Playing" is
 // when the sound thread has the sound's stream started on the server.
 // Run under a sound server, e.g. tests/sound/with_pulseaudio.sh build/bench_sound
-#include "sound/QtSoundOutput.h"
+#include "sound/PulseSoundOutput.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +15,7 @@
 #include <cstdlib>
 
 namespace {
-double waitUntilPlaying(QtSoundOutput &out, const QString &file)
+double waitUntilPlaying(PulseSoundOutput &out, const QString &file)
 {
     QElapsedTimer t;
     t.start();
@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QDir sounds(QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds"));
     const QStringList files = sounds.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name);
-    QtSoundOutput out;
+    PulseSoundOutput out;
     QList<double> first, warm;
     int failed = 0;
     for (const QString &name : files.mid(0, 40)) {
@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
             ms < 0 ? ++failed : (warm.append(ms), 0);
         }
     }
-    std::printf("Sound request to playing (QAudioSink on the sound thread, %s)\n",
+    std::printf("Sound request to playing (one stream on the sound server, %s)\n",
                 qEnvironmentVariableIsSet("PULSE_SERVER") || qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")
                     ? "sound server"
                     : "default output");

@@ -7,11 +7,14 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev libx11-dev libxcb1-dev libfontconfig-dev libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-multimedia-dev libpulse-dev libgl-dev libx11-dev libxcb1-dev libfontconfig-dev libgtest-dev libbenchmark-dev
   # running: Qt's X11 platform plugin, sound, and free look-alikes of the window fonts
   qt6-qpa-plugins libqt6multimedia6 fonts-liberation fonts-urw-base35 fonts-dejavu-core
   # tests: a real X server, window tools, screenshots, a sound server with a null sink
   xvfb xauth x11-utils xdotool imagemagick openbox pulseaudio pulseaudio-utils
+  # the other sound server of Linux desktops, PipeWire with its PulseAudio service, which
+  # needs a session bus
+  pipewire pipewire-pulse wireplumber dbus
   # tests on more desktops: a second window-manager family, and a Wayland compositor
   # (weston, headless) with XWayland and Qt's Wayland platform plugin
   metacity weston xwayland qt6-wayland

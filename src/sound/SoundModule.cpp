@@ -2,13 +2,13 @@
 // The sound module: the program loads it on first use, so that Qt Multimedia and the
 // sound server's libraries are not loaded while the splash is coming up.
 #include "sound/QtMicrophone.h"
-#include "sound/QtSoundOutput.h"
+#include "sound/PulseSoundOutput.h"
 
 #include <QtGlobal>
 
 extern "C" Q_DECL_EXPORT SoundOutput *lumarek_create_sound_output()
 {
-    return new QtSoundOutput;
+    return new PulseSoundOutput;
 }
 
 extern "C" Q_DECL_EXPORT Microphone *lumarek_create_microphone()

@@ -4,7 +4,9 @@
 // hung on, and a sound server that stops answering. The window must go on answering
 // clicks and keys whatever the sound does, and the game must still be left and quit.
 #include "BoxAnswerer.h"
+#include "Heartbeat.h"
 #include "ScreenFixture.h"
+#include "SinkRecording.h"
 #include "TestMain.h"
 #include "WavFiles.h"
 
@@ -13,7 +15,7 @@
 #include "platform/Platform.h"
 #include "screens/MenuWindow.h"
 #include "screens/SinglePlayerScreen.h"
-#include "sound/QtSoundOutput.h"
+#include "sound/PulseSoundOutput.h"
 #include "widgets/AnswerLabel.h"
 
 #include <QApplication>
@@ -37,7 +39,7 @@ namespace {
 struct RealGame {
     QTemporaryDir program;
     QTemporaryDir fonts;
-    std::shared_ptr<QtSoundOutput> sound = std::make_shared<QtSoundOutput>();
+    std::shared_ptr<PulseSoundOutput> sound = std::make_shared<PulseSoundOutput>();
     std::optional<Platform> platform;
     std::optional<ProgramFonts> programFonts;
     std::optional<GameApp> app;
@@ -55,30 +57,6 @@ struct RealGame {
         app.emplace(*platform);
     }
 };
-
-// How long the window went without handling its events, at most, while this lives.
-class Heartbeat {
-public:
-    Heartbeat()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_longest = qMax(m_longest, m_since.restart()); });
-        m_since.start();
-        m_timer.start(10);
-    }
-    qint64 longestGapMs() const { return qMax(m_longest, m_since.elapsed()); }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_since;
-    qint64 m_longest = 0;
-};
-
-// The test's own sound server (see with_pulseaudio.sh), by the process number it wrote.
-pid_t soundServer()
-{
-    QFile pidFile(qEnvironmentVariable("PULSE_RUNTIME_PATH") + QStringLiteral("/pid"));
-    return pidFile.open(QIODevice::ReadOnly) ? pid_t(pidFile.readAll().trimmed().toInt()) : 0;
-}
 
 SinglePlayerScreen *openSinglePlayer(GameApp &app)
 {
@@ -112,7 +90,7 @@ private slots:
 void TestSoundInRealWindows::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QVERIFY2(soundServer() > 0, "run under tests/sound/with_pulseaudio.sh");
+    QVERIFY2(!soundServerProcesses().isEmpty(), "run under tests/sound/with_sound_server.sh");
 }
 
 void TestSoundInRealWindows::malformedRecordingsNeverFreezeTheGame_data()
@@ -189,9 +167,8 @@ void TestSoundInRealWindows::aStalledSoundServerNeverFreezesTheWindow()
     QTRY_VERIFY_WITH_TIMEOUT(!game.sound->currentFile().isEmpty(), 5000);
     QTest::keyClick(child<QPushButton>(s, "cmdNewQuestion"), Qt::Key_Space);
 
-    const pid_t server = soundServer();
-    QCOMPARE(::kill(server, SIGSTOP), 0);
-    auto resume = qScopeGuard([server] { ::kill(server, SIGCONT); });
+    QVERIFY(signalSoundServer(SIGSTOP));
+    auto resume = qScopeGuard([] { signalSoundServer(SIGCONT); });
     std::optional<Heartbeat> heartbeat(std::in_place);
     for (int q = 0; q < 3; ++q) {
         // Real clicks through the X server: the wrong answer (the try-again sound and a
@@ -216,7 +193,7 @@ void TestSoundInRealWindows::aStalledSoundServerNeverFreezesTheWindow()
     QVERIFY(game.sound->currentFile() != game.file(QStringLiteral("Sounds/Buzzer.wav")));
 
     // Once the server is back, sound comes back.
-    QCOMPARE(::kill(server, SIGCONT), 0);
+    QVERIFY(signalSoundServer(SIGCONT));
     resume.dismiss();
     game.platform->sound().play(game.file(QStringLiteral("Sounds/Buzzer.wav")));
     QTRY_COMPARE_WITH_TIMEOUT(game.sound->currentFile(), game.file(QStringLiteral("Sounds/Buzzer.wav")), 10000);

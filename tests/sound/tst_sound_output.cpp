@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "SinkRecording.h"
 #include "TestMain.h"
 #include "WavFiles.h"
 #include "platform/NativeServices.h"
-#include "sound/QtSoundOutput.h"
+#include "sound/PulseSoundOutput.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <csignal>
 #include <sys/stat.h>
 
@@ -30,6 +32,7 @@ private slots:
     void unplayableFilesGiveSilence_data();
     void unplayableFilesGiveSilence();
     void aStalledServerNeverHoldsUpTheCaller();
+    void anUnplayableFileStopsTheSoundBefore();
     void theModuleLoadsOnFirstUse();
 
 private:
@@ -40,24 +43,30 @@ private:
 };
 
 namespace {
-// The sound streams the server is playing now, as the server itself lists them.
-int streamsOnServer()
+// The game's sound streams on the server, as the server itself lists them, and those of
+// them that are not paused (a stream that is not paused keeps the sound card awake).
+struct Streams {
+    int all = -1;
+    int running = -1;
+};
+Streams streamsOnServer()
 {
     QProcess pactl;
-    pactl.start(QStringLiteral("pactl"),
-                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
     if (!pactl.waitForFinished(5000))
-        return -1;
-    return int(pactl.readAllStandardOutput().count('\n'));
+        return {};
+    const QByteArray listing = pactl.readAllStandardOutput();
+    return {int(listing.count("Sink Input #")), int(listing.count("Corked: no"))};
 }
 
-// The test's own sound server (see with_pulseaudio.sh), by the process number it wrote.
-pid_t soundServer()
+// The level of a stretch of a recording.
+double rmsOf(const std::vector<float> &samples, qint64 from, qint64 count)
 {
-    QFile pidFile(qEnvironmentVariable("PULSE_RUNTIME_PATH") + QStringLiteral("/pid"));
-    if (!pidFile.open(QIODevice::ReadOnly))
-        return 0;
-    return pid_t(pidFile.readAll().trimmed().toInt());
+    double sum = 0;
+    qint64 n = 0;
+    for (qint64 i = std::max<qint64>(0, from); i < std::min<qint64>(qint64(samples.size()), from + count); ++i, ++n)
+        sum += double(samples[std::size_t(i)]) * double(samples[std::size_t(i)]);
+    return n ? std::sqrt(sum / double(n)) : -1;
 }
 
 WavLayout stereo(int dataBytes)
@@ -112,7 +121,7 @@ void TestSoundOutput::playableFilesPlayAndEnd_data()
 void TestSoundOutput::playableFilesPlayAndEnd()
 {
     QFETCH(QString, file);
-    QtSoundOutput out;
+    PulseSoundOutput out;
     out.play(file);
     if (m_noDevice) {
         QTRY_VERIFY_WITH_TIMEOUT(!out.isPlaying(), 3000); // silent, and nothing fails
@@ -120,23 +129,40 @@ void TestSoundOutput::playableFilesPlayAndEnd()
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(out.currentFile(), file, 3000);
-    QCOMPARE(streamsOnServer(), 1);
-    // A short sound ends by itself, and its stream is let go soon after.
+    QCOMPARE(streamsOnServer().running, 1);
+    // A short sound ends by itself; a while later its stream is paused, so the sound card
+    // may sleep, and stays, ready for the next sound.
     QTRY_VERIFY_WITH_TIMEOUT(!out.isPlaying(), 5000);
     QVERIFY(out.currentFile().isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(streamsOnServer(), 0, 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(streamsOnServer().running, 0, PulseSoundOutput::PauseAfterMs + 3000);
+    QCOMPARE(streamsOnServer().all, 1);
 }
 
 void TestSoundOutput::aNewSoundCutsTheOneThatPlays()
 {
     if (m_noDevice)
         QSKIP("nothing plays without an audio device");
-    QtSoundOutput out;
+    SinkRecording recording;
+    QVERIFY(recording.start());
+    PulseSoundOutput out;
     out.play(sound("Applause.wav"));
     QTRY_COMPARE_WITH_TIMEOUT(out.currentFile(), sound("Applause.wav"), 3000);
+    QTest::qWait(500);
     out.play(sound("Tzee.wav"));
     QTRY_COMPARE_WITH_TIMEOUT(out.currentFile(), sound("Tzee.wav"), 3000);
-    QCOMPARE(streamsOnServer(), 1); // the cheer's stream is gone
+    QCOMPARE(streamsOnServer().all, 1); // one stream carries every sound
+    QTest::qWait(5000);
+    QVERIFY(recording.stop());
+    // The cheer is heard until the syllable comes half a second later, and then the
+    // syllable, whole, and nothing after it: the rest of the cheer is never played.
+    const std::vector<float> &heard = recording.samples();
+    const qint64 perMs = SinkRecording::Rate / 1000;
+    const HeardClip cheer = findClip(heard, clipSamples(sound("Applause.wav")), 0, qint64(heard.size()), 400);
+    QVERIFY2(cheer.found, qPrintable(QString::number(cheer.correlation)));
+    const std::vector<float> tzee = clipSamples(sound("Tzee.wav"));
+    const HeardClip syllable = findClip(heard, tzee, cheer.atSample + 400 * perMs, cheer.atSample + 700 * perMs, 300);
+    QVERIFY2(syllable.found, qPrintable(QString::number(syllable.correlation)));
+    QCOMPARE_LT(rmsOf(heard, syllable.atSample + qint64(tzee.size()) + 100 * perMs, 1500 * perMs), 0.002);
 }
 
 void TestSoundOutput::unplayableFilesGiveSilence_data()
@@ -157,17 +183,15 @@ void TestSoundOutput::unplayableFilesGiveSilence_data()
 void TestSoundOutput::unplayableFilesGiveSilence()
 {
     QFETCH(QString, file);
-    QtSoundOutput out;
+    PulseSoundOutput out;
     if (!m_noDevice) {
         out.play(sound("Fanfare.wav"));
         QTRY_COMPARE_WITH_TIMEOUT(out.currentFile(), sound("Fanfare.wav"), 3000);
     }
     out.play(file);
-    // Silence, and what played before has stopped.
+    // Silence (anUnplayableFileStopsTheSoundBefore hears it).
     QTRY_VERIFY_WITH_TIMEOUT(!out.isPlaying(), 3000);
     QVERIFY(out.currentFile().isEmpty());
-    if (!m_noDevice)
-        QTRY_COMPARE_WITH_TIMEOUT(streamsOnServer(), 0, 3000);
     // The game goes on: the next good sound plays.
     out.play(sound("Bah.wav"));
     if (!m_noDevice)
@@ -178,14 +202,14 @@ void TestSoundOutput::aStalledServerNeverHoldsUpTheCaller()
 {
     if (m_noDevice)
         QSKIP("no sound server to stall");
-    const pid_t server = soundServer();
-    QVERIFY(server > 0);
-    QtSoundOutput out;
+    PulseSoundOutput out;
     out.play(sound("Applause.wav"));
     QTRY_COMPARE_WITH_TIMEOUT(out.currentFile(), sound("Applause.wav"), 3000);
 
-    QCOMPARE(::kill(server, SIGSTOP), 0);
-    auto resume = qScopeGuard([server] { ::kill(server, SIGCONT); });
+    SinkRecording recording;
+    QVERIFY(recording.start());
+    QVERIFY(signalSoundServer(SIGSTOP));
+    auto resume = qScopeGuard([] { signalSoundServer(SIGCONT); });
     QElapsedTimer held;
     held.start();
     const char *files[] = {"Bah.wav", "Fanfare.wav", "Buzzer.wav", "Tzee.wav"};
@@ -196,14 +220,40 @@ void TestSoundOutput::aStalledServerNeverHoldsUpTheCaller()
     }
     // Stuck for good before the sound ran on a thread of its own; now never held up.
     QVERIFY2(held.elapsed() < 2000, qPrintable(QString::number(held.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(out.currentFile(), sound("Tzee.wav"), 3000);
     QTest::qWait(1000);
-    QVERIFY(out.currentFile() != sound("Tzee.wav")); // the sound side is waiting on the server
 
-    QCOMPARE(::kill(server, SIGCONT), 0);
+    QVERIFY(signalSoundServer(SIGCONT));
     resume.dismiss();
+    QTest::qWait(5000);
+    QVERIFY(recording.stop());
     // Once the server is back the latest request plays, not the whole queue.
-    QTRY_COMPARE_WITH_TIMEOUT(out.currentFile(), sound("Tzee.wav"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(streamsOnServer(), 1, 3000);
+    const std::vector<float> &heard = recording.samples();
+    const qint64 all = qint64(heard.size());
+    QVERIFY(findClip(heard, clipSamples(sound("Tzee.wav")), 0, all, 300).found);
+    for (const char *queued : {"Fanfare.wav", "Buzzer.wav"})
+        QVERIFY2(!findClip(heard, clipSamples(sound(queued)), 0, all, 300).found, queued);
+}
+
+void TestSoundOutput::anUnplayableFileStopsTheSoundBefore()
+{
+    if (m_noDevice)
+        QSKIP("nothing plays without an audio device");
+    SinkRecording recording;
+    QVERIFY(recording.start());
+    PulseSoundOutput out;
+    out.play(sound("Fanfare.wav"));
+    QTRY_COMPARE_WITH_TIMEOUT(out.currentFile(), sound("Fanfare.wav"), 3000);
+    QTest::qWait(300);
+    out.play(made("Corrupt.wav"));
+    QTest::qWait(5000);
+    QVERIFY(recording.stop());
+    // 0.3 s of the fanfare, then silence where the rest of it would have been.
+    const std::vector<float> &heard = recording.samples();
+    const qint64 perMs = SinkRecording::Rate / 1000;
+    const HeardClip fanfare = findClip(heard, clipSamples(sound("Fanfare.wav")), 0, qint64(heard.size()), 250);
+    QVERIFY(fanfare.found);
+    QCOMPARE_LT(rmsOf(heard, fanfare.atSample + 500 * perMs, 1500 * perMs), 0.002);
 }
 
 void TestSoundOutput::theModuleLoadsOnFirstUse()

@@ -1,0 +1,100 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Runs a command with a private sound server whose only output is a null sink, "nullsink",
+# so that sound really plays (into nothing) and can be recorded from the sink's monitor:
+#   with_sound_server.sh pulseaudio COMMAND...   PulseAudio
+#   with_sound_server.sh pipewire COMMAND...     PipeWire with its PulseAudio service and
+#                                                WirePlumber, on a session bus of its own
+# The command finds the server's processes in "$LUMAREK_SOUND_SERVER_PIDS" (to stall them
+# with SIGSTOP, say) and can restart the server, null sink included, with
+#   "$LUMAREK_SOUND_SERVER_CONTROL" restart
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+wait_for_server() {
+    for _ in $(seq 100); do
+        pactl info 2>/dev/null | grep -q '^Default Sink: nullsink$' && return 0
+        sleep 0.1
+    done
+    echo "the $kind sound server did not start" >&2
+    return 1
+}
+
+start_server() {
+    case $kind in
+    pulseaudio)
+        pulseaudio --daemonize=yes --exit-idle-time=-1 -n --system=false \
+            --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
+            --log-target=stderr >/dev/null 2>&1
+        wait_for_server
+        cat "$PULSE_RUNTIME_PATH/pid" >"$LUMAREK_SOUND_SERVER_PIDS"
+        ;;
+    pipewire)
+        # Apart from the command's own process group, so a signal to it leaves them be.
+        setsid pipewire >>"$XDG_RUNTIME_DIR/pipewire.log" 2>&1 &
+        echo $! >"$LUMAREK_SOUND_SERVER_PIDS"
+        for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/pipewire-0" ] && break; sleep 0.1; done
+        setsid wireplumber >>"$XDG_RUNTIME_DIR/wireplumber.log" 2>&1 &
+        echo $! >>"$LUMAREK_SOUND_SERVER_PIDS"
+        setsid pipewire-pulse >>"$XDG_RUNTIME_DIR/pipewire-pulse.log" 2>&1 &
+        echo $! >>"$LUMAREK_SOUND_SERVER_PIDS"
+        for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+        pactl load-module module-null-sink sink_name=nullsink >/dev/null
+        pactl set-default-sink nullsink
+        wait_for_server
+        ;;
+    esac
+}
+
+stop_server() {
+    [ -f "${LUMAREK_SOUND_SERVER_PIDS:-}" ] || return 0
+    local pids
+    pids=$(cat "$LUMAREK_SOUND_SERVER_PIDS")
+    # A stalled server is woken first, or it could not end.
+    kill -CONT $pids 2>/dev/null || true
+    kill $pids 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 $pids 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL $pids 2>/dev/null || true
+    rm -f "$LUMAREK_SOUND_SERVER_PIDS"
+}
+
+if [ "${1:-}" = restart ]; then
+    kind=$LUMAREK_SOUND_SERVER_KIND
+    stop_server
+    start_server
+    exit 0
+fi
+
+kind=${1:?pulseaudio or pipewire}
+shift
+case $kind in
+pulseaudio) ;;
+pipewire)
+    # PipeWire and WirePlumber talk over a session bus.
+    if [ -z "${LUMAREK_SESSION_BUS:-}" ]; then
+        LUMAREK_SESSION_BUS=1 exec dbus-run-session -- "$0" "$kind" "$@"
+    fi
+    ;;
+*)
+    echo "unknown sound server: $kind" >&2
+    exit 2
+    ;;
+esac
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+export PULSE_RUNTIME_PATH=$runtime/pulse
+export LUMAREK_SOUND_SERVER_KIND=$kind
+export LUMAREK_SOUND_SERVER_PIDS=$runtime/sound-server.pids
+export LUMAREK_SOUND_SERVER_CONTROL=$here/with_sound_server.sh
+cleanup() {
+    stop_server
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+start_server
+"$@"
