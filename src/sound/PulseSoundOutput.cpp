@@ -44,6 +44,18 @@ StreamFormat formatOf(const PcmSound &sound)
     return {sound.channels, sound.sampleRate, sound.bitsPerSample};
 }
 
+// A tenth of a second of silence.
+std::shared_ptr<const PcmSound> silenceOf(const StreamFormat &format)
+{
+    PcmSound silence;
+    silence.channels = format.channels;
+    silence.sampleRate = format.sampleRate;
+    silence.bitsPerSample = format.bitsPerSample;
+    const qsizetype frames = format.sampleRate / 10;
+    silence.samples = QByteArray(frames * silence.bytesPerFrame(), format.bitsPerSample == 8 ? char(0x80) : char(0));
+    return std::make_shared<const PcmSound>(std::move(silence));
+}
+
 void release(pa_operation *operation)
 {
     if (operation)
@@ -320,7 +332,9 @@ private:
             if (waiting.sound)
                 handed = startSound(waiting.sound);
             else if (!m_stream)
-                openStream(m_format, true); // ready and paused, so the first sound starts at once
+                // A moment of silence gets the server's way to the sound card ready (PipeWire
+                // takes 0.4 s over a stream's first sound), so the first sound starts at once.
+                startSound(silenceOf(m_format));
         }
         if (waiting.sound)
             report(handed ? waiting.path : QString(), handed);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The sound module: the program loads it on first use, so that Qt Multimedia and the
 // sound server's libraries are not loaded while the splash is coming up.
-#include "sound/QtMicrophone.h"
 #include "sound/PulseSoundOutput.h"
+#include "sound/QtMicrophone.h"
 
 #include <QtGlobal>
 

@@ -93,9 +93,9 @@ public:
     using Act = std::function<void()>;
     using Pause = std::function<int()>;
 
-    void add(Act act, Pause pause, Ready ready = {})
+    void add(const char *what, Act act, Pause pause, Ready ready = {})
     {
-        m_steps.append({std::move(ready), std::move(act), std::move(pause)});
+        m_steps.append({QString::fromLatin1(what), std::move(ready), std::move(act), std::move(pause)});
     }
     void run()
     {
@@ -109,6 +109,7 @@ public:
 
 private:
     struct Step {
+        QString what;
         Ready ready;
         Act act;
         Pause pause;
@@ -117,7 +118,7 @@ private:
     {
         if (m_next >= m_steps.size() || QTest::currentTestFailed()) {
             if (QTest::currentTestFailed())
-                end(QStringLiteral("step %1 failed").arg(m_next));
+                end(QStringLiteral("step %1 (%2) failed").arg(m_next).arg(m_steps.at(m_next - 1).what));
             m_done = true;
             return;
         }
@@ -126,7 +127,7 @@ private:
             if (!m_waiting.isValid())
                 m_waiting.start();
             if (m_waiting.elapsed() > 10000) {
-                end(QStringLiteral("step %1 waited 10 s for the game").arg(m_next));
+                end(QStringLiteral("step %1 (%2) waited 10 s for the game").arg(m_next).arg(s.what));
                 return;
             }
             QTimer::singleShot(10, Qt::PreciseTimer, [this] { step(); });
@@ -158,7 +159,7 @@ struct Hearing {
     int heard = 0;      // found in the recording
     int unexpected = 0; // requests for another file than the event's
     QStringList misses;
-    QList<qint64> delays;  // from the request to the sound, against the first's
+    QList<qint64> delays;  // from the request to the sound, against the typical delay
     QList<qint64> askedAt; // of each of them
 };
 } // namespace
@@ -206,6 +207,7 @@ void TestHearing::initTestCase()
     QVERIFY2(!soundServerProcesses().isEmpty(), "run under tests/sound/with_sound_server.sh");
     Platform::Parts parts = Platform::nativeParts();
     parts.sound = m_sound;
+    parts.fontsFolder = m_home.filePath(QStringLiteral("fonts"));
     parts.voicesFolder = m_home.filePath(QStringLiteral("voices"));
     parts.settingsFile = m_home.filePath(QStringLiteral("lumarek.conf"));
     m_platform.emplace(parts);
@@ -259,6 +261,7 @@ Script::Pause TestHearing::backToBack()
 void TestHearing::hover(Script &script, int slot, const Script::Pause &pause)
 {
     script.add(
+        "a name, hovered",
         [this, slot] {
             const Int16 entry = m_screen->question().optionEntry[slot];
             const QString sound = m_app->tables().entrySound.at(entry);
@@ -276,6 +279,7 @@ void TestHearing::hover(Script &script, int slot, const Script::Pause &pause)
 void TestHearing::answer(Script &script, bool right, const Script::Pause &pause)
 {
     script.add(
+        right ? "the right answer" : "a wrong answer",
         [this, right] {
             const int slot = right ? rightSlotOf(m_screen) : wrongSlotOf(m_screen);
             m_sound->expect([right](const QString &path, QString *expected) {
@@ -295,18 +299,22 @@ void TestHearing::answer(Script &script, bool right, const Script::Pause &pause)
 void TestHearing::closeBox(Script &script, const Script::Pause &pause)
 {
     // Once the box "Incorrect Answer" shows and has the keyboard.
-    script.add([] { QVERIFY(key(QStringLiteral("Return"))); }, pause,
-               [] {
-                   QWidget *box = QApplication::activeModalWidget();
-                   return box && QApplication::activeWindow() == box;
-               });
+    script.add(
+        "the box closed", [] { QVERIFY(key(QStringLiteral("Return"))); }, pause,
+        [] {
+            QWidget *box = QApplication::activeModalWidget();
+            return box && QApplication::activeWindow() == box;
+        });
 }
 
 void TestHearing::nextQuestion(Script &script, const Script::Pause &pause)
 {
-    script.add([] { QVERIFY(key(QStringLiteral("Return"))); }, pause,
-               [this] { return child<QPushButton>(m_screen, "cmdNewQuestion")->hasFocus(); });
-    script.add([] {}, [] { return 0; }, [this] { return child<AnswerLabel>(m_screen, "lblAnswer0")->isEnabled(); });
+    script.add(
+        "Next Question", [] { QVERIFY(key(QStringLiteral("Return"))); }, pause,
+        [this] { return child<QPushButton>(m_screen, "cmdNewQuestion")->hasFocus(); });
+    script.add(
+        "the next question shown", [] {}, [] { return 0; },
+        [this] { return child<AnswerLabel>(m_screen, "lblAnswer0")->isEnabled(); });
 }
 
 bool TestHearing::play(Script &script, int timeoutMs)
@@ -357,49 +365,49 @@ Hearing TestHearing::listen(const SinkRecording &recording, qsizetype first, qsi
                                      : HeardClip{};
     };
     const auto expectedAt = [&](const Sound &sound, qint64 delay) {
-        return std::pair{sound.asked + delay - 100 * perMs, sound.asked + delay + 250 * perMs};
+        return std::pair{sound.asked + delay - 100 * perMs, sound.asked + delay + 400 * perMs};
     };
 
     // The delay from a request to its sound in the recording: the recording begins a
-    // little after it was started, by an amount the test cannot know. It is the one that
-    // puts the first sound found where the most of the next few sounds are found too, each
-    // within 0.1 s of where it puts them (the same clip may be heard several times).
-    std::optional<qint64> delay;
-    qsizetype calibratedBy = 0;
-    for (; calibratedBy < sounds.size() && !delay; ++calibratedBy) {
-        const Sound &sound = sounds.at(calibratedBy);
+    // little after it was started, by an amount the test cannot know, and a server that
+    // was stalled may leave out of it the seconds it stood still. It is the delay that
+    // puts a sound where it is found and the most of the six sounds after it within 0.1 s
+    // of where they are found (the same clip may be heard several times). A sound heard
+    // late, as a server's first may be, does not set it.
+    std::optional<qint64> typical;
+    for (qsizetype c = 0; c < sounds.size() && !typical; ++c) {
+        const Sound &sound = sounds.at(c);
         const QList<HeardClip> places =
             sound.compareMs >= 20
-                ? findClipEverywhere(recording.samples(), samplesOf(sound.path), sound.asked - 3000 * perMs,
+                ? findClipEverywhere(recording.samples(), samplesOf(sound.path), sound.asked - 8000 * perMs,
                                      sound.asked + 3000 * perMs, sound.compareMs)
                 : QList<HeardClip>{};
+        const qsizetype others = std::min<qsizetype>(6, sounds.size() - c - 1);
         int mostFound = -1;
         for (const HeardClip &place : places) {
             const qint64 candidate = place.atSample - sound.asked;
             int found = 0;
-            for (qsizetype k = calibratedBy + 1; k < std::min(calibratedBy + 7, sounds.size()); ++k) {
+            for (qsizetype k = c + 1; k <= c + others; ++k) {
                 const qint64 at = sounds.at(k).asked + candidate;
                 found += look(sounds.at(k), at - 100 * perMs, at + 100 * perMs).found ? 1 : 0;
             }
-            if (found > mostFound) {
+            if (found > mostFound && 2 * found >= others) {
                 mostFound = found;
-                delay = candidate;
+                typical = candidate;
             }
         }
-        if (!delay)
-            hearing.misses << QStringLiteral("%1 asked at %2 ms: not found anywhere near")
-                                  .arg(QFileInfo(sound.path).fileName())
-                                  .arg(sound.asked / perMs);
     }
-    if (!delay)
+    if (!typical) {
+        hearing.misses << QStringLiteral("no sound found where the sounds after it were found too");
         return hearing;
-    const qint64 firstDelay = *delay;
-    ++hearing.heard; // the sound the delay was found by
-    qint64 lastFound = sounds.at(calibratedBy - 1).asked + firstDelay;
-    // Each sound is looked for where the delays of the last few sounds found put it, so
-    // that one sound found in the wrong place does not lead the search astray.
+    }
+    const qint64 firstDelay = *typical;
+    qint64 lastFound = std::numeric_limits<qint64>::min() / 2;
+    // Each sound is looked for where the delays of the last few sounds found put it (from
+    // 0.1 s before to 0.4 s after), so that one sound found in the wrong place does not
+    // lead the search astray.
     QList<qint64> recent{firstDelay};
-    for (qsizetype i = calibratedBy; i < sounds.size(); ++i) {
+    for (qsizetype i = 0; i < sounds.size(); ++i) {
         const Sound &sound = sounds.at(i);
         QList<qint64> sorted = recent;
         std::sort(sorted.begin(), sorted.end());
@@ -421,7 +429,7 @@ Hearing TestHearing::listen(const SinkRecording &recording, qsizetype first, qsi
         hearing.delays.append((found.atSample - sound.asked - firstDelay) / perMs);
         hearing.askedAt.append(sound.asked / perMs);
         if (qEnvironmentVariableIsSet("LUMAREK_HEARING_VERBOSE"))
-            qInfo("  %s asked at %lld ms: %lld ms later than the first", qPrintable(QFileInfo(sound.path).fileName()),
+            qInfo("  %s asked at %lld ms: %lld ms later than is typical", qPrintable(QFileInfo(sound.path).fileName()),
                   sound.asked / perMs, hearing.delays.constLast());
         recent.append(found.atSample - sound.asked);
         if (recent.size() > 5)
@@ -503,20 +511,31 @@ void TestHearing::everySoundOfALongGameIsHeard()
             // The cheer is cut off by the next question's first name, or heard to its end.
             nextQuestion(script, round % 3 == 2 ? backToBack() : nextSpacing());
             if (round == 5)
-                script.add([] {}, [] { return 10000; });
+                script.add(
+                    "a pause of 10 s", [] {}, [] { return 10000; });
             if (round == 10)
-                script.add([] {}, [] { return 30000; });
+                script.add(
+                    "a pause of 30 s", [] {}, [] { return 30000; });
         }
     };
     rounds(14, 0);
     // Then syllables: back to the menu, Sounds, Play.
-    script.add([] { QVERIFY(key(QStringLiteral("alt+m"))); }, [] { return 0; });
-    script.add([] { QVERIFY(key(QStringLiteral("Return"))); }, [] { return 0; },
-               [] { return QApplication::activeModalWidget() != nullptr; });
-    script.add([] { QVERIFY(key(QStringLiteral("alt+s Return"))); }, [] { return 0; },
-               [this] { return m_app->menu() && m_app->menu()->isActiveWindow(); });
-    script.add([] {}, [] { return 300; },
-               [this] { return (m_screen = m_app->singlePlayer()) && m_screen->isActiveWindow(); });
+    script.add(
+        "Menu", [] { QVERIFY(key(QStringLiteral("alt+m"))); }, [] { return 0; });
+    script.add(
+        "leaving confirmed", [] { QVERIFY(key(QStringLiteral("Return"))); }, [] { return 0; },
+        [] {
+            // The question shows and has the keyboard: a key pressed before would go to the
+            // game screen.
+            QWidget *box = QApplication::activeModalWidget();
+            return box && QApplication::activeWindow() == box;
+        });
+    script.add(
+        "Sounds, and Play", [] { QVERIFY(key(QStringLiteral("alt+s Return"))); }, [] { return 0; },
+        [this] { return m_app->menu() && m_app->menu()->isActiveWindow(); });
+    script.add(
+        "the Sounds game shown", [] {}, [] { return 300; },
+        [this] { return (m_screen = m_app->singlePlayer()) && m_screen->isActiveWindow(); });
     rounds(12, 14);
 
     SinkRecording recording;
@@ -549,11 +568,12 @@ void TestHearing::soundComesBackAfterTheServerStalls()
     for (int i = 0; i < 12; ++i)
         hover(after, i % 4, [] { return 450; });
 
-    SinkRecording recording;
-    QVERIFY(recording.start());
+    SinkRecording beforeRecording;
+    QVERIFY(beforeRecording.start());
     const qsizetype first = m_sound->requests.size();
     QVERIFY(play(before, 60000));
-    QTest::qWait(1500); // the last name has been said
+    QTest::qWait(TailMs); // the last name has been said and recorded
+    QVERIFY(beforeRecording.stop());
     const qsizetype beforeEnd = m_sound->requests.size();
     QVERIFY(signalSoundServer(SIGSTOP));
     const qint64 stoppedAt = SinkRecording::now();
@@ -563,22 +583,27 @@ void TestHearing::soundComesBackAfterTheServerStalls()
     const qint64 longestGap = heartbeat->longestGapMs();
     heartbeat.reset();
     QVERIFY(signalSoundServer(SIGCONT));
-    const qint64 backAt = SinkRecording::now();
-    const qsizetype afterFirst = m_sound->requests.size();
+    // A recording of its own from here: the sink's monitor does not carry the time the server
+    // was stopped the same way on every server, so one recording could not be lined up.
     QTest::qWait(500);
+    SinkRecording afterRecording;
+    QVERIFY(afterRecording.start());
+    const qsizetype afterFirst = m_sound->requests.size();
     QVERIFY(play(after, 60000));
     QTest::qWait(TailMs);
-    QVERIFY(recording.stop());
+    QVERIFY(afterRecording.stop());
 
     qInfo("with the server stopped, the window went at most %lld ms without handling its events", longestGap);
     QVERIFY2(longestGap < 250, qPrintable(QString::number(longestGap)));
-    // Before the stall, and from half a second after the server is back: every sound.
-    const Hearing early = listen(recording, first, beforeEnd);
-    const Hearing late = listen(recording, afterFirst, m_sound->requests.size(), backAt + 500);
-    reportOn("before the server stalls", early, recording);
-    reportOn("once the server is back", late, recording);
-    if (early.heard != early.asked || late.heard != late.asked)
-        keep(recording, QStringLiteral("stall"));
+    // Before the stall, and once the server is back: every sound.
+    const Hearing early = listen(beforeRecording, first, beforeEnd);
+    const Hearing late = listen(afterRecording, afterFirst, m_sound->requests.size());
+    reportOn("before the server stalls", early, beforeRecording);
+    reportOn("once the server is back", late, afterRecording);
+    if (early.heard != early.asked)
+        keep(beforeRecording, QStringLiteral("before-stall"));
+    if (late.heard != late.asked)
+        keep(afterRecording, QStringLiteral("after-stall"));
     QCOMPARE(early.heard, early.asked);
     QVERIFY(late.asked >= 12);
     QCOMPARE(late.heard, late.asked);
@@ -589,7 +614,7 @@ void TestHearing::soundComesBackAfterTheServerRestarts()
     Script before, after;
     for (int i = 0; i < 8; ++i)
         hover(before, i % 4, [] { return 400; });
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 16; ++i)
         hover(after, i % 4, [] { return 450; });
 
     SinkRecording beforeRecording;
@@ -635,7 +660,7 @@ void TestHearing::soundComesBackAfterTheServerRestarts()
     if (late.heard != late.asked)
         keep(afterRecording, QStringLiteral("after-restart"));
     QCOMPARE(early.heard, early.asked);
-    QVERIFY(late.asked >= 8);
+    QVERIFY(late.asked >= 10);
     QCOMPARE(late.heard, late.asked);
 }
 

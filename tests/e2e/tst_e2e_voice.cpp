@@ -262,7 +262,10 @@ void TestVoiceEndToEnd::recordAVoiceAndHearItInAGame()
     game->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(game));
     QTest::qWait(1500); // the take heard in the studio has long ended
+    // What is heard from half a second before the pointer comes: the name is heard within
+    // a few hundredths of a second, sooner than the recorder hands its sound over.
     const qsizetype mark = m_heard.size();
+    QTest::qWait(500);
     auto *answer = child<AnswerLabel>(game, "lblAnswer0");
     movePointerOver(game);
     movePointerOver(answer);

@@ -153,15 +153,16 @@ void TestSoundOutput::aNewSoundCutsTheOneThatPlays()
     QCOMPARE(streamsOnServer().all, 1); // one stream carries every sound
     QTest::qWait(5000);
     QVERIFY(recording.stop());
-    // The cheer is heard until the syllable comes half a second later, and then the
-    // syllable, whole, and nothing after it: the rest of the cheer is never played.
+    // The syllable is heard whole, the cheer before it for the half second before it was
+    // asked for, and nothing after it: the rest of the cheer is never played.
     const std::vector<float> &heard = recording.samples();
     const qint64 perMs = SinkRecording::Rate / 1000;
-    const HeardClip cheer = findClip(heard, clipSamples(sound("Applause.wav")), 0, qint64(heard.size()), 400);
-    QVERIFY2(cheer.found, qPrintable(QString::number(cheer.correlation)));
     const std::vector<float> tzee = clipSamples(sound("Tzee.wav"));
-    const HeardClip syllable = findClip(heard, tzee, cheer.atSample + 400 * perMs, cheer.atSample + 700 * perMs, 300);
+    const HeardClip syllable = findClip(heard, tzee, 0, qint64(heard.size()), 300);
     QVERIFY2(syllable.found, qPrintable(QString::number(syllable.correlation)));
+    const HeardClip cheer = findClip(heard, clipSamples(sound("Applause.wav")), syllable.atSample - 700 * perMs,
+                                     syllable.atSample - 300 * perMs, 250);
+    QVERIFY2(cheer.found, qPrintable(QString::number(cheer.correlation)));
     QCOMPARE_LT(rmsOf(heard, syllable.atSample + qint64(tzee.size()) + 100 * perMs, 1500 * perMs), 0.002);
 }
 
@@ -225,12 +226,20 @@ void TestSoundOutput::aStalledServerNeverHoldsUpTheCaller()
 
     QVERIFY(signalSoundServer(SIGCONT));
     resume.dismiss();
-    QTest::qWait(5000);
+    // The latest request is the one that plays as the server comes back. How much of it is
+    // heard is the sink's doing (a null sink renders the time it missed in one go, and the
+    // monitor with it), so what is heard next is a sound asked for once the server is back.
+    QTRY_COMPARE_WITH_TIMEOUT(out.currentFile(), sound("Tzee.wav"), 3000);
+    QTest::qWait(1000);
+    out.play(sound("Aleph.wav"));
+    QTest::qWait(3000);
     QVERIFY(recording.stop());
-    // Once the server is back the latest request plays, not the whole queue.
+    // Not the whole queue: the sounds asked for in between are never heard.
     const std::vector<float> &heard = recording.samples();
     const qint64 all = qint64(heard.size());
-    QVERIFY(findClip(heard, clipSamples(sound("Tzee.wav")), 0, all, 300).found);
+    const HeardClip aleph = findClip(heard, clipSamples(sound("Aleph.wav")), 0, all, 300);
+    QVERIFY2(aleph.found,
+             qPrintable(QStringLiteral("best match %1 at level %2").arg(aleph.correlation).arg(aleph.levelRatio)));
     for (const char *queued : {"Fanfare.wav", "Buzzer.wav"})
         QVERIFY2(!findClip(heard, clipSamples(sound(queued)), 0, all, 300).found, queued);
 }

@@ -17,6 +17,7 @@ wait_for_server() {
         sleep 0.1
     done
     echo "the $kind sound server did not start" >&2
+    tail -n 20 "$XDG_RUNTIME_DIR"/*.log >&2 2>/dev/null || true
     return 1
 }
 
@@ -30,17 +31,37 @@ start_server() {
         cat "$PULSE_RUNTIME_PATH/pid" >"$LUMAREK_SOUND_SERVER_PIDS"
         ;;
     pipewire)
+        # The null sink is made by PipeWire itself as it starts, from a settings folder of
+        # the server's own (loaded later through its PulseAudio service, the module now and
+        # then fails with "Not supported" while the service is still settling).
+        mkdir -p "$XDG_RUNTIME_DIR/config/pipewire/pipewire.conf.d"
+        cat >"$XDG_RUNTIME_DIR/config/pipewire/pipewire.conf.d/nullsink.conf" <<'EOF'
+context.objects = [
+    { factory = adapter
+      args = {
+          factory.name = support.null-audio-sink
+          node.name = nullsink
+          node.description = "Null sink"
+          media.class = Audio/Sink
+          audio.position = [ FL FR ]
+          monitor.channel-volumes = true
+          object.linger = true
+      }
+    }
+]
+EOF
         # Apart from the command's own process group, so a signal to it leaves them be.
-        setsid pipewire >>"$XDG_RUNTIME_DIR/pipewire.log" 2>&1 &
+        XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config setsid pipewire >>"$XDG_RUNTIME_DIR/pipewire.log" 2>&1 &
         echo $! >"$LUMAREK_SOUND_SERVER_PIDS"
         for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/pipewire-0" ] && break; sleep 0.1; done
         setsid wireplumber >>"$XDG_RUNTIME_DIR/wireplumber.log" 2>&1 &
         echo $! >>"$LUMAREK_SOUND_SERVER_PIDS"
         setsid pipewire-pulse >>"$XDG_RUNTIME_DIR/pipewire-pulse.log" 2>&1 &
         echo $! >>"$LUMAREK_SOUND_SERVER_PIDS"
-        for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-        pactl load-module module-null-sink sink_name=nullsink >/dev/null
-        pactl set-default-sink nullsink
+        for _ in $(seq 100); do
+            pactl set-default-sink nullsink >/dev/null 2>&1 && break
+            sleep 0.1
+        done
         wait_for_server
         ;;
     esac
