@@ -312,11 +312,15 @@ void VoiceStudioWindow::onVoiceChosen()
     dropRecording();
     dropTake(QStringLiteral("The take was not kept: another voice was chosen."));
     const QString voice = currentVoice();
-    m_voices.choose(voice);
-    m_sound.setVoiceFolder(m_voices.chosenFolder());
+    QString reason;
+    const bool kept = m_voices.choose(voice, &reason);
+    m_sound.setVoiceFolder(voice.isEmpty() ? QString() : m_voices.folderOf(voice));
     m_nameEdit->setText(voice);
     refreshMarks();
     refreshButtons();
+    // Said once: the choice is not tried again until another voice is chosen.
+    if (!kept)
+        say(reason + QStringLiteral(" The game speaks with this voice until it ends."));
 }
 
 void VoiceStudioWindow::refreshMarks()

@@ -2,11 +2,11 @@
 #include "sound/VoiceLibrary.h"
 
 #include "platform/AtomicSave.h"
+#include "platform/SettingsFile.h"
 #include "sound/WavFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace {
 const QString VoiceKey = QStringLiteral("voice/name");
@@ -80,7 +80,7 @@ QString VoiceLibrary::chosen() const
 {
     if (m_settingsFile.isEmpty())
         return QString();
-    const QString voice = QSettings(m_settingsFile, QSettings::IniFormat).value(VoiceKey).toString();
+    const QString voice = SettingsFile(m_settingsFile).value(VoiceKey).toString();
     return exists(voice) ? voice : QString();
 }
 
@@ -90,17 +90,14 @@ QString VoiceLibrary::chosenFolder() const
     return voice.isEmpty() ? QString() : folderOf(voice);
 }
 
-void VoiceLibrary::choose(const QString &voice)
+bool VoiceLibrary::choose(const QString &voice, QString *reason)
 {
     if (m_settingsFile.isEmpty())
-        return;
-    QSettings settings(m_settingsFile, QSettings::IniFormat);
+        return true;
     const QString value = isValidName(voice) ? voice : QString();
-    // Nothing is written while the choice stays as it was.
-    if (settings.value(VoiceKey).toString() == value)
-        return;
-    settings.setValue(VoiceKey, value);
-    settings.sync();
+    // Nothing is written while the choice stays as it was (none chosen, at first).
+    SettingsFile settings(m_settingsFile);
+    return settings.value(VoiceKey).toString() == value || settings.setValue(VoiceKey, value, reason);
 }
 
 bool VoiceLibrary::create(const QString &name, QString *reason)
@@ -147,7 +144,7 @@ bool VoiceLibrary::rename(const QString &from, const QString &to, QString *reaso
                       .arg(from, QDir::toNativeSeparators(m_folder));
         return false;
     }
-    if (!m_settingsFile.isEmpty() && QSettings(m_settingsFile, QSettings::IniFormat).value(VoiceKey).toString() == from)
+    if (!m_settingsFile.isEmpty() && SettingsFile(m_settingsFile).value(VoiceKey).toString() == from)
         choose(to);
     return true;
 }
@@ -165,8 +162,7 @@ bool VoiceLibrary::remove(const QString &voice, QString *reason)
                       .arg(voice, QDir::toNativeSeparators(folderOf(voice)));
         return false;
     }
-    if (!m_settingsFile.isEmpty()
-        && QSettings(m_settingsFile, QSettings::IniFormat).value(VoiceKey).toString() == voice)
+    if (!m_settingsFile.isEmpty() && SettingsFile(m_settingsFile).value(VoiceKey).toString() == voice)
         choose(QString());
     return true;
 }

@@ -31,7 +31,9 @@ public:
     // earlier is gone).
     QString chosen() const;
     QString chosenFolder() const;
-    void choose(const QString &voice);
+    // Kept between runs; false, with the reason in words, when the settings file cannot
+    // keep it (the game then speaks with the voice for this run only).
+    bool choose(const QString &voice, QString *reason = nullptr);
 
     // Each gives false with the reason in words when it cannot be done.
     bool create(const QString &name, QString *reason);
