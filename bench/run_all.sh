@@ -10,7 +10,8 @@ runs=${RUNS:-15}
 if [ "${LUMAREK_IN_XVFB:-}" != 1 ]; then
     LUMAREK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
 fi
-export XDG_DATA_HOME=$(mktemp -d)
+source tests/support/private_home.sh
+trap 'rm -rf "$private_home"' EXIT
 median() { sort -n | awk '{a[NR]=$1} END {if (NR) print a[int((NR+1)/2)]; else print "n/a"}'; }
 rss() { awk '/VmRSS/ {printf "%.1f", $2/1024}' "/proc/$1/status"; }
 

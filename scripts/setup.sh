@@ -1,31 +1,57 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Installs the Debian/Ubuntu packages needed to build, run and test the game, but only
-# those that are missing. Safe to run again. Uses sudo when not run as root.
+# Installs the Debian/Ubuntu packages that are missing: those that building and running
+# the game need, and with --tests also those that the tests, the benchmarks and the code's
+# checks need. Safe to run again.
+#   scripts/setup.sh            to build and play
+#   scripts/setup.sh --tests    to build, play and run every test
+# Installing needs root: as root it installs them itself, otherwise through sudo, or, where
+# there is no sudo (a Debian installed with a root password), through su, which asks for
+# root's password.
 set -euo pipefail
 
+tests=no
+case "${1:-}" in
+--tests) tests=yes ;;
+"") ;;
+*)
+    echo "usage: $0 [--tests]" >&2
+    exit 2
+    ;;
+esac
+
 packages=(
-  # build
+  # build: the compiler, CMake and the headers of Qt and of the sound server's library
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev libpulse-dev libgl-dev libx11-dev libxcb1-dev libfontconfig-dev libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-multimedia-dev libpulse-dev libgl-dev libx11-dev libxcb1-dev libfontconfig-dev
+  # (the keyboard library's headers only quiet a "Could NOT find XKB" from Qt's CMake files)
+  libxkbcommon-dev
   # running: Qt's X11 platform plugin, sound, and free look-alikes of the window fonts
   qt6-qpa-plugins libqt6multimedia6 fonts-liberation fonts-urw-base35 fonts-dejavu-core
-  # tests: a real X server, window tools, screenshots, a sound server with a null sink
-  xvfb xauth x11-utils xdotool imagemagick openbox pulseaudio pulseaudio-utils
-  # the other sound server of Linux desktops, PipeWire with its PulseAudio service, which
-  # needs a session bus
-  pipewire pipewire-pulse wireplumber dbus
-  # tests on more desktops: a second window-manager family, and a Wayland compositor
-  # (weston, headless) with XWayland and Qt's Wayland platform plugin
-  metacity weston xwayland qt6-wayland
-  # asset checks and generators
-  python3 python3-fonttools python3-numpy python3-pil espeak-ng sox culmus culmus-fancy librsvg2-bin
-  # the code's own checks: formatting and static analysis
-  clang-format clang-tidy git
-  # packaging and desktop checks: the package's policy check, its manual page, and the
-  # tools that install it into a scratch root as a fresh user
-  desktop-file-utils appstream dpkg-dev file lintian man-db gzip util-linux passwd
 )
+if [ "$tests" = yes ]; then
+  packages+=(
+    # benchmarks
+    libbenchmark-dev
+    # tests: a real X server, window tools, screenshots, a sound server with a null sink
+    xvfb xauth x11-utils xdotool imagemagick openbox pulseaudio pulseaudio-utils
+    # the other sound server of Linux desktops, PipeWire with its PulseAudio service, which
+    # needs a session bus
+    pipewire pipewire-pulse wireplumber dbus
+    # tests on more desktops: a second window-manager family, and a Wayland compositor
+    # (weston, headless) with XWayland and Qt's Wayland platform plugin
+    metacity weston xwayland qt6-wayland
+    # asset checks and generators
+    python3 python3-fonttools python3-numpy python3-pil espeak-ng sox culmus culmus-fancy librsvg2-bin
+    # the code's own checks: formatting and static analysis
+    clang-format clang-tidy git
+    # packaging and desktop checks: the package's policy check, its manual page, and the
+    # tools that install it into a scratch root as a fresh user
+    desktop-file-utils appstream dpkg-dev file lintian man-db gzip util-linux passwd
+    # the package as a distribution builds it, from debian/
+    debhelper build-essential
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -40,8 +66,17 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 echo "Installing: ${missing[*]}"
-SUDO=
-if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install="DEBIAN_FRONTEND=noninteractive apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  sh -c "$install"
+elif command -v sudo >/dev/null 2>&1; then
+  sudo sh -c "$install"
+elif command -v su >/dev/null 2>&1 && [ -t 0 ]; then
+  echo "There is no sudo here: su asks for root's password."
+  su root -c "$install"
+else
+  echo "Installing the packages needs root. As root, run:" >&2
+  echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+  echo "then run $0 again." >&2
+  exit 1
+fi

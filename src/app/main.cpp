@@ -5,6 +5,7 @@
 #include "platform/Display.h"
 #include "platform/FontInstaller.h"
 #include "platform/Platform.h"
+#include "platform/QuitSignals.h"
 #include "platform/Version.h"
 #include "widgets/Pictures.h"
 
@@ -42,9 +43,13 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     Platform platform(Platform::nativeParts());
-    GameApp game(platform);
+    std::optional<GameApp> gameApp(std::in_place, platform);
+    GameApp &game = *gameApp;
     std::optional<ProgramFonts> fonts;
     QObject::connect(&game, &GameApp::allWindowsClosed, &app, &QApplication::quit, Qt::QueuedConnection);
+    // Asked to end by the session or a terminal: as after Quit.
+    const QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::received, &app, [] { QApplication::exit(0); });
     // The splash first; the icon and the Hebrew fonts are ready long before the menu,
     // 4.3 seconds later, needs them.
     game.start([&] {
@@ -55,9 +60,11 @@ int main(int argc, char *argv[])
         QTimer::singleShot(0, &game, [&platform] { platform.sound().prepare(); });
     });
     const int result = QApplication::exec();
-    // The game keeps nothing between runs, so it ends here, without running the libraries'
-    // exit handlers: Qt Multimedia's sound-server connection can abort in its own (a race
-    // between two of its threads), which would turn a clean quit into a crash.
+    // The windows go, and with them what they keep in temporary folders (the voice studio's
+    // takes). Then the game ends without running the libraries' exit handlers: Qt
+    // Multimedia's sound-server connection can abort in its own (a race between two of its
+    // threads), which would turn a clean quit into a crash.
+    gameApp.reset();
     std::fflush(nullptr);
     std::_Exit(result);
 }

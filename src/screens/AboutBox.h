@@ -13,7 +13,7 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(Platform &platform, QWidget *parent = nullptr);
 
-    // "Version 1.0.7"
+    // "Version 1.1.0": the release, from the version
     static QString versionText();
     static const QString Description;
     static const QString DistributionNotice;

@@ -13,6 +13,9 @@ namespace {
 // What a window's frame adds before the window manager has told (both borders across,
 // a title bar and a border down), on the generous side.
 constexpr QSize EstimatedFrame(4 + 4, 32 + 4);
+// How long the frame of a shown window is looked at: every tenth of a second for 5 s.
+constexpr int FrameWatchMs = 100;
+constexpr int FrameWatchChecks = 50;
 
 int scaled(int value, qreal factor)
 {
@@ -64,6 +67,18 @@ DesignScale::DesignScale(QWidget *window, QWidget *root, QSize designSize)
     if (m_fixed)
         m_extra = window->size() - root->size();
     window->installEventFilter(this);
+    m_frameWatch.setInterval(FrameWatchMs);
+    connect(&m_frameWatch, &QTimer::timeout, this, &DesignScale::checkFrame);
+}
+
+void DesignScale::checkFrame()
+{
+    if (!m_window->isVisible() || ++m_frameChecks > FrameWatchChecks) {
+        m_frameWatch.stop();
+        return;
+    }
+    if (frameMargins() != m_frameSeen)
+        refit();
 }
 
 bool DesignScale::eventFilter(QObject *watched, QEvent *event)
@@ -71,8 +86,13 @@ bool DesignScale::eventFilter(QObject *watched, QEvent *event)
     if (m_applying)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::Resize:
     case QEvent::Show:
+        if (watched == m_window && m_fixed) {
+            m_frameChecks = 0;
+            m_frameWatch.start();
+        }
+        [[fallthrough]];
+    case QEvent::Resize:
     case QEvent::Move:
     case QEvent::ScreenChangeInternal:
         if (watched == m_window)

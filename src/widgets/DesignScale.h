@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 
 class QWidget;
 
@@ -54,6 +55,7 @@ private:
     void apply(qreal factor);
     void applyTo(QWidget *widget, qreal factor);
     void keepOnScreen();
+    void checkFrame();
 
     QWidget *m_window;
     QWidget *m_root;
@@ -64,5 +66,9 @@ private:
     bool m_applying = false;
     bool m_frameKnown = false;
     QSize m_frameSeen; // the frame margins last fitted to
+    // A window manager may frame a window well after it shows (on a busy machine), which
+    // tells the window nothing: the frame is looked at for a while after each showing.
+    QTimer m_frameWatch;
+    int m_frameChecks = 0;
     QHash<QWidget *, Design> m_designs;
 };

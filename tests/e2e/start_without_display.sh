@@ -24,6 +24,7 @@ if [ "${LUMAREK_IN_XVFB:-}" != 1 ]; then
     check "empty DISPLAY" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=
     check "asked for X11 by name" -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb
     check "an X server that is not there" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711
+    rm -rf "$work" # exec leaves no shell to clean up after it
     LUMAREK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
 fi
 

@@ -36,7 +36,7 @@ openbox | metacity)
     wait_for_wm
     ;;
 weston | wayland)
-    runtime=$(mktemp -d /tmp/lumarek-weston.XXXXXX) # mktemp makes it 0700, as Wayland wants
+    runtime=$(mktemp -d) # mktemp makes it 0700, as Wayland wants
     log=$runtime/weston.log
     export XDG_RUNTIME_DIR=$runtime
     weston --backend=headless-backend.so --use-pixman --width=1280 --height=800 --xwayland \

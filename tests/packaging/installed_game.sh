@@ -10,7 +10,9 @@ deb=$1
 out=$2
 fail() { echo "FAIL: $*"; exit 1; }
 player=lmk-player-$$
-scratch=$(mktemp -d)
+# A folder the player can read, whatever folder the project is in (a home made by adduser
+# is private, mode 0700): the player's session script and notes go there.
+scratch=$(mktemp -d /tmp/lumarek-package.XXXXXX)
 cleanup() {
     if id "$player" >/dev/null 2>&1; then userdel -r "$player" >/dev/null 2>&1 || true; fi
     if dpkg-query -W -f='${Status}' lumarek 2>/dev/null | grep -q installed; then
@@ -44,7 +46,9 @@ as_player() {
 }
 version=$(as_player lumarek --version) || fail "lumarek --version failed as the player"
 echo "installed: $version"
-as_player xvfb-run -a -s "-screen 0 1280x800x24" "$(dirname "$0")/player_session.sh" "$session" "$session/wm"
+cp "$(dirname "$0")/player_session.sh" "$scratch/player_session.sh"
+chmod 0755 "$scratch/player_session.sh"
+as_player xvfb-run -a -s "-screen 0 1280x800x24" "$scratch/player_session.sh" "$session" "$session/wm"
 mkdir -p "$out" && cp "$session"/*.png "$out"/ 2>/dev/null || true
 if ! diff "$session/home-before" "$session/home-after"; then
     fail "the game wrote in the player's home"

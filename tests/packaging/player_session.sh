@@ -45,9 +45,38 @@ for key in a b c d; do
 done
 import -window root "$out/installed-game.png" || true
 # The game found its sound module where the package put it and plays through the server.
-clients=$(pactl list clients)
-grep -qF "application.process.id = \"$pid\"" <<<"$clients" || fail "the game did not connect to the sound server"
+# The mixer lists it by its name.
+client=$(pactl list clients | awk -v pid="application.process.id = \"$pid\"" \
+         '/^Client #/ { if (found) exit; block = "" } { block = block $0 "\n" } index($0, pid) { found = 1 }
+          END { if (found) printf "%s", block }')
+[ -n "$client" ] || fail "the game did not connect to the sound server"
+grep -qF 'application.name = "Lumarek"' <<<"$client" || fail "the sound server does not know the game by its name: $client"
 kill -0 $pid || fail "the game ended by itself"
+# Ended by the session (SIGTERM) as after Quit.
 kill $pid
-wait $pid 2>/dev/null || true
+status=0
+wait $pid || status=$?
+[ "$status" -eq 0 ] || fail "the game ended with status $status on SIGTERM"
+
+# Ended by the session with the voice studio open: its folder of takes goes with it.
+lumarek &
+pid=$!
+for _ in $(seq 150); do
+    menu=$(xdotool search --onlyvisible --name '^Lumarek$' 2>/dev/null | tail -1 || true)
+    [ -n "$menu" ] && break
+    sleep 0.1
+done
+sleep 1
+xdotool key alt+v
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Voices$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Voices$' >/dev/null || fail "the voice studio did not open"
+takes=$(find /tmp -maxdepth 1 -name 'Lumarek-*' -user "$(id -u)")
+[ -n "$takes" ] || fail "the voice studio has no folder for its takes"
+kill $pid
+wait $pid || true
+left=$(find /tmp -maxdepth 1 -name 'Lumarek-*' -user "$(id -u)")
+[ -z "$left" ] || fail "the voice studio's folder was left behind: $left"
 note_home "$out/home-after"

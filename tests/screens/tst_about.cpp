@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,7 +66,14 @@ void TestAbout::texts()
     AboutBox *about = game.app.showAbout();
     QCOMPARE(about->windowTitle(), QStringLiteral("About Lumarek"));
     QCOMPARE(textOf(about, "lblTitle"), QStringLiteral("Lumarek"));
-    QCOMPARE(textOf(about, "lblVersion"), QStringLiteral("Version 1.0.7"));
+    // The release named by the newest entry of the package's changelog, "lumarek (1.1.0-1) ...".
+    QFile changelog(QStringLiteral(LUMAREK_SOURCE_DIR "/debian/changelog"));
+    QVERIFY(changelog.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch release =
+        QRegularExpression(QStringLiteral("^lumarek \\((\\d+\\.\\d+\\.\\d+)-\\d+\\)"))
+            .match(QString::fromUtf8(changelog.readLine()));
+    QVERIFY(release.hasMatch());
+    QCOMPARE(textOf(about, "lblVersion"), QStringLiteral("Version ") + release.captured(1));
     QCOMPARE(textOf(about, "lblDescription"),
              QStringLiteral("Match the Hebrew letters to their names or the sound they make with vowels.  "
                             "Single or Double Player game using multiple choice selections."));
