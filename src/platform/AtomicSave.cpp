@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/AtomicSave.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -191,4 +194,21 @@ bool removeFromFolder(const QString &folder, const QString &fileName, QString *r
     }
     return true;
 #endif
+}
+
+int removeUnfinishedSaves(const QString &folder, qint64 olderThanSeconds)
+{
+    // ".NAME.xxxx.tmp", as saveAtomically names its new files.
+    static const QRegularExpression Unfinished(QStringLiteral("^\\..+\\.[0-9a-z]{1,13}\\.tmp$"));
+    const QFileInfo place(folder);
+    if (place.isSymLink() || !place.isDir())
+        return 0;
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-olderThanSeconds);
+    int removed = 0;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries)
+        if (Unfinished.match(entry.fileName()).hasMatch() && entry.lastModified().toUTC() < before
+            && removeFromFolder(folder, entry.fileName()))
+            ++removed;
+    return removed;
 }

@@ -27,3 +27,7 @@ bool saveAtomically(const QString &folder, const QString &fileName, const QByteA
 // Removes a file of the folder (a link standing there is removed itself, not what it
 // points to). True when the file is gone, also when it was not there.
 bool removeFromFolder(const QString &folder, const QString &fileName, QString *reason = nullptr);
+// Removes what saves cut short left in the folder (the game killed while a file was being
+// saved leaves its hidden new file behind): those older than the given age, so that a save
+// going on at this moment in another copy of the game is left alone. Returns how many.
+int removeUnfinishedSaves(const QString &folder, qint64 olderThanSeconds = 60);

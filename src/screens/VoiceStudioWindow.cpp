@@ -2,6 +2,7 @@
 #include "screens/VoiceStudioWindow.h"
 
 #include "content/SpokenClips.h"
+#include "platform/AtomicSave.h"
 #include "platform/FontInstaller.h"
 #include "platform/MsgBox.h"
 #include "platform/Platform.h"
@@ -104,6 +105,8 @@ VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, S
 {
     setObjectName(QStringLiteral("frmVoices"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // What a killed run left in the temporary folder goes now.
+    ScratchFolder::removeAbandoned();
     setWindowTitle(QStringLiteral("Voices"));
     setModal(false);
     setFont(uiFont(QStringLiteral("Arial"), 10));
@@ -312,6 +315,9 @@ void VoiceStudioWindow::onVoiceChosen()
     dropRecording();
     dropTake(QStringLiteral("The take was not kept: another voice was chosen."));
     const QString voice = currentVoice();
+    // What a save cut short left in the voice's folder goes now.
+    if (!voice.isEmpty())
+        removeUnfinishedSaves(m_voices.folderOf(voice));
     QString reason;
     const bool kept = m_voices.choose(voice, &reason);
     m_sound.setVoiceFolder(voice.isEmpty() ? QString() : m_voices.folderOf(voice));

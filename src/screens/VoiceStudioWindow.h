@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "platform/ScratchFolder.h"
 #include "sound/Takes.h"
 
 #include <QByteArray>
@@ -77,7 +78,7 @@ private:
     Platform &m_platform;
     VoiceLibrary &m_voices;
     SoundPlayer &m_sound;
-    QTemporaryDir m_takes;
+    QTemporaryDir m_takes{ScratchFolder::newTemplate()};
 
     QComboBox *m_voiceBox = nullptr;
     QLineEdit *m_nameEdit = nullptr;

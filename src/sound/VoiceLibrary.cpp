@@ -63,6 +63,19 @@ QStringList VoiceLibrary::voices() const
     return found;
 }
 
+QString VoiceLibrary::nameTaken(const QString &name) const
+{
+    // A voice is copied from computer to computer, some of which do not tell "Kid" from
+    // "kid": names that differ only in their letter case are the same name.
+    if (QFileInfo::exists(folderOf(name)) || QFileInfo(folderOf(name)).isSymLink())
+        return name;
+    const QStringList entries = QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    for (const QString &entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return QString();
+}
+
 bool VoiceLibrary::exists(const QString &voice) const
 {
     if (m_folder.isEmpty() || !isValidName(voice))
@@ -110,8 +123,8 @@ bool VoiceLibrary::create(const QString &name, QString *reason)
         *reason = QStringLiteral("There is no folder for voices on this computer.");
         return false;
     }
-    if (QFileInfo::exists(folderOf(name)) || QFileInfo(folderOf(name)).isSymLink()) {
-        *reason = QStringLiteral("There is already a voice called \"%1\".").arg(name);
+    if (const QString taken = nameTaken(name); !taken.isEmpty()) {
+        *reason = QStringLiteral("There is already a voice called \"%1\".").arg(taken);
         return false;
     }
     if (!QDir().mkpath(m_folder) || !QDir(m_folder).mkdir(name)) {
@@ -134,9 +147,8 @@ bool VoiceLibrary::rename(const QString &from, const QString &to, QString *reaso
     if (from == to)
         return true;
     // Another voice of that name, unless only the letter case changes.
-    if ((QFileInfo::exists(folderOf(to)) || QFileInfo(folderOf(to)).isSymLink())
-        && from.compare(to, Qt::CaseInsensitive) != 0) {
-        *reason = QStringLiteral("There is already a voice called \"%1\".").arg(to);
+    if (const QString taken = nameTaken(to); !taken.isEmpty() && from.compare(to, Qt::CaseInsensitive) != 0) {
+        *reason = QStringLiteral("There is already a voice called \"%1\".").arg(taken);
         return false;
     }
     if (!QDir(m_folder).rename(from, to)) {

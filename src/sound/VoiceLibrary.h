@@ -52,6 +52,9 @@ public:
     bool removeClip(const QString &voice, const QString &clipFile, QString *reason);
 
 private:
+    // The entry of the voices folder that already has this name, whatever its letter case.
+    QString nameTaken(const QString &name) const;
+
     QString m_folder;
     QString m_settingsFile;
 };

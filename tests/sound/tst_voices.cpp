@@ -169,6 +169,12 @@ void TestVoices::makingRenamingDeletingChoosing()
     QCOMPARE(voices.voices(), (QStringList{"Our class", "Sephardi"}));
     QVERIFY(!voices.create(QStringLiteral("Sephardi"), &reason));
     QCOMPARE(reason, QStringLiteral("There is already a voice called \"Sephardi\"."));
+    // Copied to a computer that does not tell the letter case apart, "SEPHARDI" would be
+    // "Sephardi": one name.
+    QVERIFY(!voices.create(QStringLiteral("SEPHARDI"), &reason));
+    QCOMPARE(reason, QStringLiteral("There is already a voice called \"Sephardi\"."));
+    QVERIFY(!voices.rename(QStringLiteral("Our class"), QStringLiteral("sephardi"), &reason));
+    QCOMPARE(reason, QStringLiteral("There is already a voice called \"Sephardi\"."));
 
     voices.choose(QStringLiteral("Our class"));
     QCOMPARE(voices.chosenFolder(), folder + QStringLiteral("/Our class"));
