@@ -19,6 +19,7 @@
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -95,6 +96,9 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
+    // Enter is the studio's own key (keep the take and go on): a button that has the focus
+    // after a click must not take it. Space still presses the button that has the focus.
+    b->setAutoDefault(false);
     return b;
 }
 } // namespace
@@ -237,8 +241,6 @@ VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, S
     setTabOrder(m_throwAway, m_builtIn);
     setTabOrder(m_builtIn, close);
 
-    // Enter keeps the take and goes on, wherever the focus is but on another button.
-    m_keep->setDefault(true);
     connect(m_voiceBox, &QComboBox::currentIndexChanged, this, &VoiceStudioWindow::onVoiceChosen);
     connect(m_newVoice, &QPushButton::clicked, this, &VoiceStudioWindow::newVoice);
     connect(m_renameVoice, &QPushButton::clicked, this, &VoiceStudioWindow::renameVoice);
@@ -262,7 +264,8 @@ VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, S
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, slot);
 
     fillVoices(m_voices.chosen());
-    m_clips->setCurrentCell(0, NameColumn);
+    // At the first clip the voice still lacks: where the recording was left off.
+    m_clips->setCurrentCell(firstClipToRecord(), NameColumn);
     m_clips->setFocus();
     // As large as it is useful, within the screen.
     const QSize room = screen() ? screen()->availableGeometry().size() * 0.92 : QSize(1000, 660);
@@ -312,6 +315,7 @@ void VoiceStudioWindow::fillVoices(const QString &select)
 
 void VoiceStudioWindow::onVoiceChosen()
 {
+    say(QString()); // what was said was of the voice before
     dropRecording();
     dropTake(QStringLiteral("The take was not kept: another voice was chosen."));
     const QString voice = currentVoice();
@@ -345,6 +349,16 @@ void VoiceStudioWindow::refreshMarks()
     m_count->setText(QStringLiteral("%1 of %2 recorded").arg(count).arg(clips.size()));
 }
 
+int VoiceStudioWindow::firstClipToRecord() const
+{
+    if (currentVoice().isEmpty())
+        return 0;
+    for (int i = 0; i < m_clips->rowCount(); ++i)
+        if (m_clips->item(i, MarkColumn)->text() != Recorded)
+            return i;
+    return 0;
+}
+
 void VoiceStudioWindow::refreshButtons()
 {
     const bool ownVoice = !currentVoice().isEmpty();
@@ -365,6 +379,7 @@ void VoiceStudioWindow::refreshButtons()
 
 void VoiceStudioWindow::onClipSelected()
 {
+    say(QString()); // what was said was of the clip before
     if (isRecording() && m_recordingClip != currentClip()) {
         dropRecording();
         say(QStringLiteral("The recording was stopped: another clip was chosen."));
@@ -611,6 +626,8 @@ void VoiceStudioWindow::renameVoice()
     }
     fillVoices(name);
     say(QStringLiteral("The voice \"%1\" is now called \"%2\".").arg(voice, name));
+    // Back to recording: the next R records, rather than typing into the name.
+    m_clips->setFocus();
 }
 
 void VoiceStudioWindow::deleteVoice()
@@ -632,6 +649,19 @@ void VoiceStudioWindow::deleteVoice()
     fillVoices(removed ? QString() : voice);
     say(removed ? QStringLiteral("The voice \"%1\" is deleted; the game speaks with the built-in voice.").arg(voice)
                 : reason);
+}
+
+void VoiceStudioWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Enter keeps the take and goes on, wherever the focus is: on a button just clicked,
+    // on Close when the others are disabled, or in the name field.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        keepTake();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void VoiceStudioWindow::reject()

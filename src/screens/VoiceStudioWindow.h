@@ -60,6 +60,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void startRecording();
@@ -72,6 +73,8 @@ private:
     void onClipSelected();
     void refreshMarks();
     void refreshButtons();
+    // The first clip the chosen voice has no recording of (the first clip when it has all).
+    int firstClipToRecord() const;
     void say(const QString &text);
     QString clipName(int clip) const;
 

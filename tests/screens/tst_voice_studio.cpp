@@ -99,6 +99,10 @@ private slots:
     void theMenuOpensOneStudio();
     void everyClipInOrder();
     void aWholeVoiceWithTheKeysAlone();
+    void enterKeepsTheTakeWhateverHasTheFocus_data();
+    void enterKeepsTheTakeWhateverHasTheFocus();
+    void statusLinesSpeakOfWhatIsShown();
+    void backToRecordingAfterARenameOrAReopening();
     void theSameKeyStopsTheRecording();
     void aSilentTakeIsNotKept();
     void noMicrophone();
@@ -220,6 +224,89 @@ void TestVoiceStudio::aWholeVoiceWithTheKeysAlone()
     QCOMPARE(s.game.doubles.sound->played.last(), s.voiceFolder("Our class") + QStringLiteral("/gimel.wav"));
     s.game.app.sound().playEntry(4);
     QVERIFY(s.game.doubles.sound->played.last().endsWith(QStringLiteral("/Sounds/dalet.wav")));
+}
+
+void TestVoiceStudio::enterKeepsTheTakeWhateverHasTheFocus_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Record, clicked") << "cmdRecord";
+    QTest::newRow("Close, the others disabled") << "cmdClose";
+    QTest::newRow("the name field") << "txtVoiceName";
+    QTest::newRow("Keep, clicked for the take before") << "cmdKeepTake";
+}
+
+void TestVoiceStudio::enterKeepsTheTakeWhateverHasTheFocus()
+{
+    QFETCH(QString, focus);
+    Studio s;
+    s.game.doubles.microphone->sound = spokenWord();
+    s.makeVoice(QStringLiteral("Ours"));
+    if (focus == QLatin1String("cmdKeepTake")) {
+        s.record();
+        QTest::mouseClick(child<QPushButton>(s.window, "cmdKeepTake"), Qt::LeftButton);
+        QCOMPARE(s.count(), QStringLiteral("1 of 170 recorded"));
+        s.record();
+    } else if (focus == QLatin1String("cmdRecord")) {
+        QTest::mouseClick(child<QPushButton>(s.window, "cmdRecord"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.window->isRecording(), 5000);
+    } else {
+        s.record();
+        child<QWidget>(s.window, qPrintable(focus))->setFocus();
+    }
+    QVERIFY(s.window->hasTake());
+    const int row = s.clips()->currentRow();
+    s.key(Qt::Key_Return);
+    // Kept, and on to the next clip; no new recording, and the studio stays.
+    QVERIFY(!s.window->hasTake());
+    QVERIFY(!s.window->isRecording());
+    QVERIFY(s.window->isVisible());
+    QCOMPARE(s.mark(row), QStringLiteral("\u2714 recorded"));
+    QCOMPARE(s.clips()->currentRow(), row + 1);
+    QVERIFY(s.game.doubles.msg->shown.isEmpty()); // no "Keep the new take?" on closing
+}
+
+void TestVoiceStudio::statusLinesSpeakOfWhatIsShown()
+{
+    Studio s;
+    s.game.doubles.microphone->sound = spokenWord();
+    s.makeVoice(QStringLiteral("Sephardi"));
+    QVERIFY(s.status().contains(QStringLiteral("is made")));
+    s.record();
+    s.key(Qt::Key_T);
+    QVERIFY(s.status().contains(QStringLiteral("Press R to record \"aleph\" again")));
+    // Another clip: nothing said of aleph any more.
+    s.clips()->setCurrentCell(1, 0);
+    QVERIFY2(!s.status().contains(QStringLiteral("aleph")), qPrintable(s.status()));
+    // Another voice: nothing said of Sephardi any more.
+    child<QComboBox>(s.window, "cboVoice")->setCurrentIndex(0);
+    QVERIFY2(!s.status().contains(QStringLiteral("Sephardi")), qPrintable(s.status()));
+}
+
+void TestVoiceStudio::backToRecordingAfterARenameOrAReopening()
+{
+    Studio s;
+    s.game.doubles.microphone->sound = spokenWord();
+    s.makeVoice(QStringLiteral("Ours"));
+    for (int n = 0; n < 2; ++n) {
+        s.record();
+        s.key(Qt::Key_Return);
+    }
+    // Renamed with the keys: R then records, rather than typing into the name.
+    s.key(Qt::Key_A, Qt::AltModifier);
+    child<QLineEdit>(s.window, "txtVoiceName")->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Room 4"));
+    s.press(Qt::Key_M, "cmdRenameVoice");
+    QCOMPARE(QApplication::focusWidget(), s.clips());
+    s.key(Qt::Key_R);
+    QVERIFY(s.window->isRecording());
+    QCOMPARE(child<QLineEdit>(s.window, "txtVoiceName")->text(), QStringLiteral("Room 4"));
+    QTRY_VERIFY_WITH_TIMEOUT(!s.window->isRecording(), 5000);
+    s.key(Qt::Key_T);
+    // Opened again: at the first clip the voice lacks, the third.
+    delete s.window.data();
+    s.window = s.game.app.showVoiceStudio();
+    QVERIFY(QTest::qWaitForWindowActive(s.window));
+    QCOMPARE(s.clips()->currentRow(), 2);
 }
 
 void TestVoiceStudio::theSameKeyStopsTheRecording()
