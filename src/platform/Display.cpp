@@ -6,7 +6,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 
 #ifdef LUMAREK_HAVE_XCB
 #include <xcb/xcb.h>
@@ -24,6 +28,33 @@ bool startsWith(const char *text, const char *start)
 {
     return std::strncmp(text, start, std::strlen(start)) == 0;
 }
+
+// A Wayland compositor answers on its socket: WAYLAND_DISPLAY, a path or a name in the
+// runtime folder. A name left behind by a compositor that has gone would make Qt abort.
+bool waylandAnswers()
+{
+    const char *name = std::getenv("WAYLAND_DISPLAY");
+    if (!name || !*name)
+        return false;
+    std::string path = name;
+    if (name[0] != '/') {
+        const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!runtime || !*runtime)
+            return false;
+        path = std::string(runtime) + '/' + name;
+    }
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool answered = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return answered;
+}
 } // namespace
 
 DisplayCheck::DisplayCheck(int argc, const char *const *argv)
@@ -38,7 +69,7 @@ DisplayCheck::DisplayCheck(int argc, const char *const *argv)
         return;
     const bool x11 = named ? startsWith(platform, "xcb") : !isSet("WAYLAND_DISPLAY");
     if (!x11) {
-        m_found = isSet("WAYLAND_DISPLAY");
+        m_found = waylandAnswers();
         return;
     }
     m_found = isSet("DISPLAY");

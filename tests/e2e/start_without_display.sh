@@ -24,6 +24,14 @@ if [ "${LUMAREK_IN_XVFB:-}" != 1 ]; then
     check "empty DISPLAY" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=
     check "asked for X11 by name" -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb
     check "an X server that is not there" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711
+    # A Wayland socket name left behind by a compositor that has gone.
+    check "a Wayland compositor that is not there" -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" \
+        WAYLAND_DISPLAY=wayland-gone
+    check "asked for Wayland, no compositor" -u DISPLAY XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=wayland-gone \
+        QT_QPA_PLATFORM=wayland
+    : >"$work/wayland-stale" # a file where a socket was
+    check "a stale Wayland socket file" -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" \
+        WAYLAND_DISPLAY=wayland-stale
     rm -rf "$work" # exec leaves no shell to clean up after it
     LUMAREK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
 fi
