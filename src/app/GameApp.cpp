@@ -143,6 +143,20 @@ BackdropWindow *GameApp::showBackdrop()
     return backdrop;
 }
 
+void GameApp::bringForward()
+{
+    // A box open over a window (a question, a message) comes with it.
+    QWidget *modal = QApplication::activeModalWidget();
+    const QList<QWidget *> windows{m_studio, m_about, m_singlePlayer, m_team, m_menu, m_splash};
+    for (QWidget *window : windows)
+        if (window && window->isVisible()) {
+            bringToFront(window);
+            break;
+        }
+    if (modal && modal->isVisible())
+        bringToFront(modal);
+}
+
 MenuWindow *GameApp::showMenu()
 {
     const bool created = !m_menu;

@@ -55,6 +55,9 @@ public:
     AboutBox *showAbout();
     // The voice studio, one at a time, living on its own like the About box.
     VoiceStudioWindow *showVoiceStudio();
+    // The window the player is at (a game, the menu, the voice studio, the About box, the
+    // splash) to the front, as when the game is started again while it runs.
+    void bringForward();
     SinglePlayerScreen *showSinglePlayer();
     TeamScreen *showTeamScreen();
     // The syllable chart is loaded without ever being shown.

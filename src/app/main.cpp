@@ -6,6 +6,7 @@
 #include "platform/FontInstaller.h"
 #include "platform/Platform.h"
 #include "platform/QuitSignals.h"
+#include "platform/SingleInstance.h"
 #include "platform/Version.h"
 #include "widgets/Pictures.h"
 
@@ -42,12 +43,20 @@ int main(int argc, char *argv[])
     // windows (the menu during a game) included.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // A second start (another click on the launcher) brings the running game forward.
+    SingleInstance single;
+    if (!single.lead()) {
+        std::fputs("Lumarek is already running: its window is brought to the front.\n", stdout);
+        return 0;
+    }
+
     Platform platform(Platform::nativeParts());
     std::optional<GameApp> gameApp(std::in_place, platform);
     GameApp &game = *gameApp;
     std::optional<ProgramFonts> fonts;
     QObject::connect(&game, &GameApp::allWindowsClosed, &app, &QApplication::quit, Qt::QueuedConnection);
     // Asked to end by the session or a terminal: as after Quit.
+    QObject::connect(&single, &SingleInstance::anotherStarted, &game, &GameApp::bringForward);
     const QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::received, &app, [] { QApplication::exit(0); });
     // The splash first; the icon and the Hebrew fonts are ready long before the menu,

@@ -270,15 +270,25 @@ void TestVoiceEndToEnd::recordAVoiceAndHearItInAGame()
     movePointerOver(game);
     movePointerOver(answer);
     movePointerOver(answer);
-    QTest::qWait(2500);
-    const QByteArray heardBytes = m_heard.mid(mark);
-    std::vector<std::int16_t> heard(std::size_t(heardBytes.size() / 2));
-    std::memcpy(heard.data(), heardBytes.constData(), heard.size() * 2);
     Wav::Sound builtIn;
     QVERIFY(
         Wav::readFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds/") + recorded.file, &builtIn));
-    const double voiceMatch = sameSound(heard, take.samples, 22050);
-    const double builtInMatch = sameSound(heard, builtIn.samples, 22050);
+    // Listened to until the name has been heard (a busy machine hands the recording over
+    // later), for at most 8 s.
+    double voiceMatch = 0;
+    double builtInMatch = 0;
+    const auto listen = [&] {
+        const QByteArray heardBytes = m_heard.mid(mark);
+        std::vector<std::int16_t> heard(std::size_t(heardBytes.size() / 2));
+        std::memcpy(heard.data(), heardBytes.constData(), heard.size() * 2);
+        voiceMatch = sameSound(heard, take.samples, 22050);
+        builtInMatch = sameSound(heard, builtIn.samples, 22050);
+        return voiceMatch > 0.8;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        listen(), qPrintable(QStringLiteral("voice %1, built-in %2").arg(voiceMatch).arg(builtInMatch)), 8000);
+    QTest::qWait(1000); // and a second more, in which the built-in one must not follow
+    listen();
     qInfo("the sound heard matches the voice's recording %.2f, the built-in one %.2f", voiceMatch, builtInMatch);
     QVERIFY2(voiceMatch > 0.8 && builtInMatch < 0.5,
              qPrintable(QStringLiteral("voice %1, built-in %2").arg(voiceMatch).arg(builtInMatch)));
