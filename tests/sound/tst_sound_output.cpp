@@ -231,17 +231,23 @@ void TestSoundOutput::aStalledServerNeverHoldsUpTheCaller()
     // monitor with it), so what is heard next is a sound asked for once the server is back.
     QTRY_COMPARE_WITH_TIMEOUT(out.currentFile(), sound("Tzee.wav"), 3000);
     QTest::qWait(1000);
-    out.play(sound("Aleph.wav"));
-    QTest::qWait(3000);
     QVERIFY(recording.stop());
     // Not the whole queue: the sounds asked for in between are never heard.
     const std::vector<float> &heard = recording.samples();
     const qint64 all = qint64(heard.size());
-    const HeardClip aleph = findClip(heard, clipSamples(sound("Aleph.wav")), 0, all, 300);
-    QVERIFY2(aleph.found,
-             qPrintable(QStringLiteral("best match %1 at level %2").arg(aleph.correlation).arg(aleph.levelRatio)));
     for (const char *queued : {"Fanfare.wav", "Buzzer.wav"})
         QVERIFY2(!findClip(heard, clipSamples(sound(queued)), 0, all, 300).found, queued);
+    // And the next sound is heard whole (in a recording of its own: how a sound server's
+    // monitor carries the time it was stopped is its own affair).
+    SinkRecording after;
+    QVERIFY(after.start());
+    out.play(sound("Aleph.wav"));
+    QTest::qWait(3000);
+    QVERIFY(after.stop());
+    const HeardClip aleph =
+        findClip(after.samples(), clipSamples(sound("Aleph.wav")), 0, qint64(after.samples().size()), 300);
+    QVERIFY2(aleph.found,
+             qPrintable(QStringLiteral("best match %1 at level %2").arg(aleph.correlation).arg(aleph.levelRatio)));
 }
 
 void TestSoundOutput::anUnplayableFileStopsTheSoundBefore()
