@@ -117,8 +117,16 @@ if unshare --mount true 2>/dev/null && scratch_root true 2>/dev/null; then
     mkdir -p "$shots" && cp "$work/upper$work/shots/"*.png "$shots/" 2>/dev/null || true
     # What the package did to the scratch root, after the purge: nothing of it is left.
     # (Whiteouts, which mark files of this system that were deleted, are not left files.)
-    leftovers=$(cd "$work/upper" && find . -path ./tmp -prune -o ! -type c \
-                \( -iname '*lumarek*' -o -iname 'vilnad*' -o -iname 'ksavyadd*' \) -print)
+    # The test's own folder and the folders above it (the temporary folder may lie inside
+    # the project's folder, which may be called lumarek too) are not the package's.
+    found=$(cd "$work/upper" && find . -path ./tmp -prune -o -path "./${work#/}" -prune -o ! -type c \
+            \( -iname '*lumarek*' -o -iname 'vilnad*' -o -iname 'ksavyadd*' \) -print)
+    leftovers=""
+    while read -r path; do
+        [ -n "$path" ] || continue
+        case "./${work#/}/" in "$path"/*) continue ;; esac
+        leftovers+="$path "
+    done <<<"$found"
     [ -z "$leftovers" ] || fail "left in the scratch root after purge: $leftovers"
 else
     if dpkg-query -W -f='${Status}' lumarek 2>/dev/null | grep -q installed; then
