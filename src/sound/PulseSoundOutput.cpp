@@ -209,15 +209,15 @@ private:
     // With libpulse's lock held: a stream for sounds of this format, corked or ready to play.
     bool openStream(const StreamFormat &format, bool corked)
     {
-        pa_sample_spec spec{};
-        spec.format = format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-        spec.channels = std::uint8_t(format.channels);
-        spec.rate = std::uint32_t(format.sampleRate);
-        if (!pa_sample_spec_valid(&spec))
+        pa_sample_spec samples{};
+        samples.format = format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+        samples.channels = std::uint8_t(format.channels);
+        samples.rate = std::uint32_t(format.sampleRate);
+        if (!pa_sample_spec_valid(&samples))
             return false;
         pa_proplist *properties = pa_proplist_new();
         pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-        m_stream = pa_stream_new_with_proplist(m_server->context(), "Lumarek", &spec, nullptr, properties);
+        m_stream = pa_stream_new_with_proplist(m_server->context(), "Lumarek", &samples, nullptr, properties);
         pa_proplist_free(properties);
         if (!m_stream)
             return false;
@@ -227,7 +227,7 @@ private:
         // never asked for again, so it cannot shrink from one sound to the next.
         pa_buffer_attr buffer{};
         buffer.maxlength = std::uint32_t(-1);
-        buffer.tlength = std::uint32_t(pa_usec_to_bytes(PulseSoundOutput::LatencyMs * PA_USEC_PER_MSEC, &spec));
+        buffer.tlength = std::uint32_t(pa_usec_to_bytes(PulseSoundOutput::LatencyMs * PA_USEC_PER_MSEC, &samples));
         buffer.prebuf = std::uint32_t(-1);
         buffer.minreq = std::uint32_t(-1);
         buffer.fragsize = std::uint32_t(-1);
