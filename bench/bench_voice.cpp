@@ -32,14 +32,17 @@ namespace {
 class TimedMicrophone : public Microphone {
 public:
     bool available() override { return m_real.available(); }
-    bool start(int sampleRate, Receiver receiver) override
+    bool start(int sampleRate, Receiver receiver, Lost lost) override
     {
         firstSound = -1;
-        return m_real.start(sampleRate, [this, receiver](const std::int16_t *samples, std::size_t count) {
-            if (firstSound < 0)
-                firstSound = clock.nsecsElapsed() / 1e6;
-            receiver(samples, count);
-        });
+        return m_real.start(
+            sampleRate,
+            [this, receiver](const std::int16_t *samples, std::size_t count) {
+                if (firstSound < 0)
+                    firstSound = clock.nsecsElapsed() / 1e6;
+                receiver(samples, count);
+            },
+            std::move(lost));
     }
     void stop() override { m_real.stop(); }
 

@@ -23,11 +23,11 @@ esac
 packages=(
   # build: the compiler, CMake and the headers of Qt and of the sound server's library
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev libpulse-dev libgl-dev libx11-dev libxcb1-dev libfontconfig-dev
+  qt6-base-dev libpulse-dev libgl-dev libx11-dev libxcb1-dev libfontconfig-dev
   # (the keyboard library's headers only quiet a "Could NOT find XKB" from Qt's CMake files)
   libxkbcommon-dev
   # running: Qt's X11 platform plugin, sound, and free look-alikes of the window fonts
-  qt6-qpa-plugins libqt6multimedia6 fonts-liberation fonts-urw-base35 fonts-dejavu-core
+  qt6-qpa-plugins libpulse0 fonts-liberation fonts-urw-base35 fonts-dejavu-core
 )
 if [ "$tests" = yes ]; then
   packages+=(

@@ -70,9 +70,8 @@ int main(int argc, char *argv[])
     });
     const int result = QApplication::exec();
     // The windows go, and with them what they keep in temporary folders (the voice studio's
-    // takes). Then the game ends without running the libraries' exit handlers: Qt
-    // Multimedia's sound-server connection can abort in its own (a race between two of its
-    // threads), which would turn a clean quit into a crash.
+    // takes). Then the game ends at once, without the libraries' exit handlers: the sound
+    // and microphone threads are never waited for, and nothing is left for them to do.
     gameApp.reset();
     std::fflush(nullptr);
     std::_Exit(result);

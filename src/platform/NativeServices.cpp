@@ -129,9 +129,9 @@ bool LazyMicrophone::available()
     return load() && m_microphone->available();
 }
 
-bool LazyMicrophone::start(int sampleRate, Receiver receiver)
+bool LazyMicrophone::start(int sampleRate, Receiver receiver, Lost lost)
 {
-    return load() && m_microphone->start(sampleRate, std::move(receiver));
+    return load() && m_microphone->start(sampleRate, std::move(receiver), std::move(lost));
 }
 
 void LazyMicrophone::stop()

@@ -54,7 +54,7 @@ public:
     explicit LazyMicrophone(QString moduleFolder = QString());
     ~LazyMicrophone() override;
     bool available() override;
-    bool start(int sampleRate, Receiver receiver) override;
+    bool start(int sampleRate, Receiver receiver, Lost lost) override;
     void stop() override;
 
 private:

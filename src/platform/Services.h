@@ -44,16 +44,21 @@ public:
 };
 
 // Records from the machine's microphone: 16-bit mono samples at the rate asked for, handed
-// to the receiver in batches on the user-interface thread as they come in.
+// to the receiver in batches on the user-interface thread as they come in. Nothing here
+// waits on the sound server.
 class Microphone {
 public:
     using Receiver = std::function<void(const std::int16_t *samples, std::size_t count)>;
+    // Told, on the user-interface thread, when a recording ends without stop(): the
+    // microphone was unplugged, or it sends no sound any more.
+    using Lost = std::function<void()>;
     virtual ~Microphone() = default;
-    // True when the machine has a device to record from.
+    // False when the machine is known to have no device to record from; cheap.
     virtual bool available() = 0;
-    // Starts recording; false when no recording could start. Batches go to the receiver
-    // until stop(); stopping from inside the receiver is allowed.
-    virtual bool start(int sampleRate, Receiver receiver) = 0;
+    // Starts recording; false when it cannot start at all. Batches go to the receiver
+    // until stop() or until the microphone is lost; stopping from inside the receiver is
+    // allowed.
+    virtual bool start(int sampleRate, Receiver receiver, Lost lost) = 0;
     virtual void stop() = 0;
 };
 

@@ -37,6 +37,10 @@ const QString VoiceStudioWindow::NothingHeard =
 const QString VoiceStudioWindow::NoMicrophone =
     QStringLiteral("No microphone was found, so nothing can be recorded now. You can still play the clips, go back to "
                    "the built-in clips and make, rename, delete and choose voices.");
+const QString VoiceStudioWindow::MicrophoneGone =
+    QStringLiteral("The microphone is gone or sends no sound (unplugged?), so the recording stopped and nothing was "
+                   "kept. Plug it in again, then press R.");
+const QString VoiceStudioWindow::MicrophoneBack = QStringLiteral("A microphone is ready: press R to record.");
 
 namespace {
 enum Column { GlyphColumn, NameColumn, MarkColumn };
@@ -271,7 +275,26 @@ VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, S
     const QSize room = screen() ? screen()->availableGeometry().size() * 0.92 : QSize(1000, 660);
     resize(QSize(1000, 660).boundedTo(room).expandedTo(minimumSizeHint()));
     centreOnScreen(this);
-    if (!m_platform.microphone().available())
+    m_hadMicrophone = m_platform.microphone().available();
+    if (!m_hadMicrophone)
+        say(NoMicrophone);
+    m_microphoneWatch = new QTimer(this);
+    m_microphoneWatch->setInterval(500);
+    connect(m_microphoneWatch, &QTimer::timeout, this, &VoiceStudioWindow::watchMicrophone);
+    m_microphoneWatch->start();
+}
+
+void VoiceStudioWindow::watchMicrophone()
+{
+    const bool present = m_platform.microphone().available();
+    if (present == m_hadMicrophone)
+        return;
+    m_hadMicrophone = present;
+    // What the status line says of the microphone follows it; anything else stays.
+    const QString said = m_status->text();
+    if (present && (said == NoMicrophone || said == MicrophoneGone))
+        say(MicrophoneBack);
+    else if (!present && !isRecording() && said != MicrophoneGone)
         say(NoMicrophone);
 }
 
@@ -433,6 +456,7 @@ void VoiceStudioWindow::startRecording()
     }
     Microphone &microphone = m_platform.microphone();
     if (!microphone.available()) {
+        m_hadMicrophone = false; // and the line goes once one is plugged in
         say(NoMicrophone);
         return;
     }
@@ -442,8 +466,9 @@ void VoiceStudioWindow::startRecording()
     m_recorder = std::make_unique<Takes::Recorder>(Takes::SampleRate);
     m_recordingClip = clip;
     m_stopping = false;
-    if (!microphone.start(Takes::SampleRate,
-                          [this](const std::int16_t *samples, std::size_t count) { onSamples(samples, count); })) {
+    if (!microphone.start(
+            Takes::SampleRate, [this](const std::int16_t *samples, std::size_t count) { onSamples(samples, count); },
+            [this] { onMicrophoneLost(); })) {
         m_recorder.reset();
         say(QStringLiteral("The microphone could not be opened. Check that it is connected and that no other "
                            "program is using it, then try again."));
@@ -470,6 +495,19 @@ void VoiceStudioWindow::onSamples(const std::int16_t *samples, std::size_t count
                 finishRecording();
         });
     }
+}
+
+void VoiceStudioWindow::onMicrophoneLost()
+{
+    if (!m_recorder)
+        return;
+    m_recorder.reset();
+    m_stopping = false;
+    m_recordingClip = -1;
+    m_level->setValue(0);
+    m_hadMicrophone = m_platform.microphone().available();
+    say(MicrophoneGone);
+    refreshButtons();
 }
 
 void VoiceStudioWindow::dropRecording()

@@ -28,6 +28,8 @@ class VoiceLibrary;
 // is the voice the game speaks with. Everything works with the mouse and with keys alone:
 // R records and stops, Enter keeps the take and moves to the next clip, P plays what the
 // game plays, H hears the take again, T throws it away, B goes back to the built-in clip.
+class QTimer;
+
 class VoiceStudioWindow : public QDialog {
     Q_OBJECT
 public:
@@ -37,6 +39,8 @@ public:
     // The messages a person can act on.
     static const QString NothingHeard;
     static const QString NoMicrophone;
+    static const QString MicrophoneGone;
+    static const QString MicrophoneBack;
 
     int currentClip() const;
     QString currentVoice() const;
@@ -67,6 +71,9 @@ private:
     void finishRecording();
     void onSamples(const std::int16_t *samples, std::size_t count);
     void dropRecording();
+    void onMicrophoneLost();
+    // Follows the microphone coming and going while the studio is open.
+    void watchMicrophone();
     void dropTake(const QString &why = QString());
     void fillVoices(const QString &select);
     void onVoiceChosen();
@@ -108,4 +115,6 @@ private:
     QByteArray m_take; // the WAV file of the take waiting to be kept
     QString m_takeFile;
     int m_takeCount = 0;
+    QTimer *m_microphoneWatch = nullptr;
+    bool m_hadMicrophone = true;
 };

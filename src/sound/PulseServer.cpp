@@ -84,8 +84,10 @@ void PulseServer::connectToServer()
         if (failed)
             dropContext();
     }
-    if (failed)
+    if (failed) {
+        emit unreachable();
         m_retry.start();
+    }
 }
 
 void PulseServer::onStateChanged()
@@ -114,6 +116,7 @@ void PulseServer::onStateChanged()
     if (!m_context) {
         if (nowLost)
             emit lost();
+        emit unreachable();
         m_retry.start();
     }
 }

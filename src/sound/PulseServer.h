@@ -44,6 +44,8 @@ signals:
     // On this object's thread.
     void ready();
     void lost();
+    // An attempt to connect failed, or the connection was lost: there is no server now.
+    void unreachable();
 
 private:
     static void onContextState(pa_context *context, void *userdata);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The sound module: the program loads it on first use, so that Qt Multimedia and the
-// sound server's libraries are not loaded while the splash is coming up.
+// The sound module: the program loads it on first use, so that the sound server's library
+// is not loaded while the splash is coming up.
+#include "sound/PulseMicrophone.h"
 #include "sound/PulseSoundOutput.h"
-#include "sound/QtMicrophone.h"
 
 #include <QtGlobal>
 
@@ -13,5 +13,5 @@ extern "C" Q_DECL_EXPORT SoundOutput *lumarek_create_sound_output()
 
 extern "C" Q_DECL_EXPORT Microphone *lumarek_create_microphone()
 {
-    return new QtMicrophone;
+    return new PulseMicrophone;
 }

@@ -4,7 +4,9 @@
 // heard in a game on the sound server's null sink; a source that hears only silence; and
 // no source at all (LUMAREK_NO_MICROPHONE=1). Saves screenshots into ./shots.
 #include "BoxAnswerer.h"
+#include "Heartbeat.h"
 #include "ScreenFixture.h"
+#include "SinkRecording.h"
 #include "TestMain.h"
 
 #include "app/GameApp.h"
@@ -19,21 +21,45 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <optional>
 
 namespace {
+// Runs pactl with these arguments; true when it succeeded.
+bool pactl(const QStringList &arguments)
+{
+    QProcess run;
+    run.start(QStringLiteral("pactl"), arguments);
+    return run.waitForFinished(10000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+// The virtual microphone, as tests/e2e/with_virtual_microphone.sh plugs it in.
+bool plugMicrophoneIn()
+{
+    return pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                  QStringLiteral("master=micsink.monitor"), QStringLiteral("source_name=virtualmic"),
+                  QStringLiteral("source_properties=device.description=Virtual-microphone")});
+}
+
+bool unplugMicrophone()
+{
+    return pactl({QStringLiteral("unload-module"), QStringLiteral("module-remap-source")});
+}
+
 // The loudness of each 10 ms, in dB.
 std::vector<double> envelope(const std::vector<std::int16_t> &sound, int rate)
 {
@@ -120,6 +146,8 @@ private slots:
     void cleanupTestCase();
     void recordAVoiceAndHearItInAGame();
     void aSilentSource();
+    void aMicrophoneUnpluggedAndPluggedBack();
+    void recordingWhileTheServerIsStalled();
     void noSourceAtAll();
 
 private:
@@ -141,7 +169,8 @@ void TestVoiceEndToEnd::initTestCase()
     m_machine.emplace();
     m_app.emplace(m_machine->platform);
     QDir().mkpath(QStringLiteral("shots"));
-    QCOMPARE(m_machine->platform.microphone().available(), !m_noSource);
+    // The sound server tells what inputs it has a moment after the microphone is first asked.
+    QTRY_COMPARE(m_machine->platform.microphone().available(), !m_noSource);
     if (m_noSource)
         return;
     QVERIFY(QFile::exists(qEnvironmentVariable("LUMAREK_TEST_RECORDING")));
@@ -317,6 +346,96 @@ void TestVoiceEndToEnd::aSilentSource()
     QVERIFY(!studio->hasTake());
     QCOMPARE(textOf(studio, "lblCount"), QStringLiteral("1 of 170 recorded"));
     shot(QStringLiteral("e2e-voice-nothing-heard"));
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!m_app->voiceStudio());
+}
+
+void TestVoiceEndToEnd::aMicrophoneUnpluggedAndPluggedBack()
+{
+    if (m_noSource)
+        QSKIP("no source in this run");
+    VoiceStudioWindow *studio = openStudio();
+    QVERIFY(studio);
+    auto *clips = child<QTableWidget>(studio, "lstClips");
+    clips->setFocus();
+    clips->setCurrentCell(7, 1);
+    key(Qt::Key_R);
+    QVERIFY(studio->isRecording());
+    QTest::qWait(500); // the microphone is well under way
+
+    // Unplugged while recording, with no other input left: the recording stops at once
+    // and says why.
+    QElapsedTimer unplugged;
+    unplugged.start();
+    QVERIFY(unplugMicrophone());
+    QTRY_VERIFY_WITH_TIMEOUT(!studio->isRecording(), 2000);
+    qInfo("the recording stopped %lld ms after the microphone was unplugged", unplugged.elapsed());
+    QVERIFY(unplugged.elapsed() < 1000);
+    QCOMPARE(textOf(studio, "lblStatus"), VoiceStudioWindow::MicrophoneGone);
+    QVERIFY(!studio->hasTake());
+    shot(QStringLiteral("e2e-voice-microphone-gone"));
+    QTRY_VERIFY(!m_machine->platform.microphone().available());
+    key(Qt::Key_R);
+    QVERIFY(!studio->isRecording());
+    QCOMPARE(textOf(studio, "lblStatus"), VoiceStudioWindow::NoMicrophone);
+
+    // Plugged in again: the studio says so by itself, and it records.
+    QVERIFY(plugMicrophoneIn());
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(studio, "lblStatus"), VoiceStudioWindow::MicrophoneBack, 3000);
+    key(Qt::Key_R);
+    QVERIFY(studio->isRecording());
+    QProcess teacher;
+    teacher.start(QStringLiteral("paplay"),
+                  {QStringLiteral("--device=micsink"), qEnvironmentVariable("LUMAREK_TEST_RECORDING")});
+    QVERIFY(teacher.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!studio->isRecording(), 8000);
+    teacher.waitForFinished();
+    QVERIFY2(studio->hasTake(), qPrintable(textOf(studio, "lblStatus")));
+    key(Qt::Key_T);
+    QVERIFY(!studio->hasTake());
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!m_app->voiceStudio());
+}
+
+void TestVoiceEndToEnd::recordingWhileTheServerIsStalled()
+{
+    if (m_noSource)
+        QSKIP("no source in this run");
+    VoiceStudioWindow *studio = openStudio();
+    QVERIFY(studio);
+    auto *clips = child<QTableWidget>(studio, "lstClips");
+    clips->setFocus();
+    clips->setCurrentCell(9, 1);
+    // The server stops answering; R, and the window goes on answering all along. With no
+    // sound coming, the recording gives up and says so.
+    QVERIFY(signalSoundServer(SIGSTOP));
+    auto resume = qScopeGuard([] { signalSoundServer(SIGCONT); });
+    {
+        const Heartbeat heartbeat;
+        key(Qt::Key_R);
+        QVERIFY(studio->isRecording());
+        QTRY_VERIFY_WITH_TIMEOUT(!studio->isRecording(), 6000);
+        QCOMPARE(textOf(studio, "lblStatus"), VoiceStudioWindow::MicrophoneGone);
+        key(Qt::Key_R);
+        QTest::qWait(500);
+        key(Qt::Key_R);
+        qInfo("the window went at most %lld ms without handling its events", heartbeat.longestGapMs());
+        QVERIFY(heartbeat.longestGapMs() < 100);
+    }
+    QVERIFY(!studio->isRecording());
+    // Once the server is back, recording works again.
+    QVERIFY(signalSoundServer(SIGCONT));
+    QTest::qWait(1000);
+    key(Qt::Key_R);
+    QVERIFY2(studio->isRecording(), qPrintable(textOf(studio, "lblStatus")));
+    QProcess teacher;
+    teacher.start(QStringLiteral("paplay"),
+                  {QStringLiteral("--device=micsink"), qEnvironmentVariable("LUMAREK_TEST_RECORDING")});
+    QVERIFY(teacher.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!studio->isRecording(), 8000);
+    teacher.waitForFinished();
+    QVERIFY2(studio->hasTake(), qPrintable(textOf(studio, "lblStatus")));
+    key(Qt::Key_T);
     key(Qt::Key_Escape);
     QTRY_VERIFY(!m_app->voiceStudio());
 }

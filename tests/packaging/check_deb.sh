@@ -51,7 +51,7 @@ misplaced=$(dpkg-deb -c "$deb" | awk '$1 !~ /^l/ {print $6}' \
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 # The libraries, with their versions, come from dpkg-shlibdeps; the rest is named by hand.
-for want in 'libqt6widgets6 (>= ' 'libqt6multimedia6 (>= ' 'libpulse0 (>= ' 'libfontconfig1 (>= ' 'libc6 (>= ' \
+for want in 'libqt6widgets6 (>= ' 'libpulse0 (>= ' 'libfontconfig1 (>= ' 'libc6 (>= ' \
             qt6-qpa-plugins fonts-liberation; do
     grep -qF "$want" <<<"$depends" || fail "the package does not depend on $want"
 done

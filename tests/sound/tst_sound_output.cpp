@@ -5,12 +5,10 @@
 #include "platform/NativeServices.h"
 #include "sound/PulseSoundOutput.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -86,7 +84,11 @@ QString TestSoundOutput::sound(const char *name) const
 void TestSoundOutput::initTestCase()
 {
     m_noDevice = qEnvironmentVariableIntValue("LUMAREK_EXPECT_NO_AUDIO") == 1;
-    QCOMPARE(QMediaDevices::audioOutputs().isEmpty(), m_noDevice);
+    // The sound server is there, or not, as the run promised.
+    QProcess info;
+    info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+    QVERIFY(info.waitForFinished(10000));
+    QCOMPARE(info.exitStatus() != QProcess::NormalExit || info.exitCode() != 0, m_noDevice);
     QVERIFY(QFile::exists(sound("Bah.wav")));
     QVERIFY(writeBytes(made("Empty.wav"), {}));
     QVERIFY(

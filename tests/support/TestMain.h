@@ -16,9 +16,7 @@
 #endif
 
 // Like QTEST_MAIN, but the test program ends without running the libraries' exit
-// handlers: Qt Multimedia's sound-server connection can abort in its own exit handler
-// (a race between two of its threads), after every test has passed. The game ends the
-// same way.
+// handlers, as the game ends: the sound and microphone threads are never waited for.
 #define LUMAREK_TEST_MAIN(TestObject)                                                                                  \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \

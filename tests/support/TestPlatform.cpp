@@ -112,12 +112,13 @@ bool RecordingLauncher::start(const QString &program)
     return true;
 }
 
-bool ScriptedMicrophone::start(int sampleRate, Receiver receiver)
+bool ScriptedMicrophone::start(int sampleRate, Receiver receiver, Lost lost)
 {
     ++starts;
     if (!present || !opens)
         return false;
     m_receiver = std::move(receiver);
+    m_lost = std::move(lost);
     m_rate = sampleRate;
     m_at = 0;
     QTimer::singleShot(0, [this, alive = std::weak_ptr<bool>(m_alive)] {
@@ -131,6 +132,17 @@ void ScriptedMicrophone::stop()
 {
     ++stops;
     m_receiver = nullptr;
+    m_lost = nullptr;
+}
+
+void ScriptedMicrophone::unplug()
+{
+    present = false;
+    const Lost lost = m_lost;
+    m_receiver = nullptr;
+    m_lost = nullptr;
+    if (lost)
+        lost();
 }
 
 void ScriptedMicrophone::deliver()

@@ -80,8 +80,10 @@ public:
 class ScriptedMicrophone : public Microphone {
 public:
     bool available() override { return present; }
-    bool start(int sampleRate, Receiver receiver) override;
+    bool start(int sampleRate, Receiver receiver, Lost lost) override;
     void stop() override;
+    // Unplugged in the middle of a recording: the recording is told it is lost.
+    void unplug();
 
     bool present = true;
     bool opens = true;
@@ -94,6 +96,7 @@ public:
 private:
     void deliver();
     Receiver m_receiver;
+    Lost m_lost;
     std::size_t m_at = 0;
     int m_rate = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
