@@ -9,6 +9,7 @@
 #include "Signals.h"
 
 #include "content/QuizTables.h"
+#include "content/SpokenClips.h"
 #include "platform/NativeServices.h"
 #include "platform/Platform.h"
 #include "screens/VoiceStudioWindow.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,10 +122,41 @@ int main(int argc, char *argv[])
         toPlayable.append(t.nsecsElapsed() / 1e6);
     }
 
+    // A voice of every clip, each a long recording (9.9 MB, most of it a hole in the file,
+    // which reads as fast as the page cache can): opening the studio marks them all.
+    QList<double> toOpenLarge;
+    voices.create(QStringLiteral("Large"), &reason);
+    voices.choose(QStringLiteral("Large"));
+    const QString large = home.filePath(QStringLiteral("voices/Large/"));
+    constexpr qint64 ClipBytes = 9900 * 1000;
+    for (const SpokenClip &clip : spokenClips()) {
+        QFile file(large + clip.file);
+        QByteArray header = Wav::encodeMono16({}, Takes::SampleRate);
+        const quint32 dataBytes = quint32(ClipBytes - header.size());
+        header[4] = char((dataBytes + 36) & 0xff), header[5] = char(((dataBytes + 36) >> 8) & 0xff);
+        header[6] = char(((dataBytes + 36) >> 16) & 0xff), header[7] = char((dataBytes + 36) >> 24);
+        header[40] = char(dataBytes & 0xff), header[41] = char((dataBytes >> 8) & 0xff);
+        header[42] = char((dataBytes >> 16) & 0xff), header[43] = char(dataBytes >> 24);
+        if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size() || !file.resize(ClipBytes))
+            return 1;
+    }
+    for (int round = 0; round < 10; ++round) {
+        QElapsedTimer t;
+        t.start();
+        auto *studio = new VoiceStudioWindow(platform, voices, sound);
+        toOpenLarge.append(t.nsecsElapsed() / 1e6);
+        if (round == 0
+            && studio->findChild<QLabel *>(QStringLiteral("lblCount"))->text()
+                   != QStringLiteral("%1 of %1 recorded").arg(spokenClips().size()))
+            return 1;
+        delete studio;
+    }
+
     std::printf("Voice studio (%s)\n",
                 microphone->available() ? "microphone through the sound server" : "no microphone");
     report("record key to capturing", toCapture);
     report("stop to playable, 2 s take (trim, level, write)", toPlayable);
+    report("studio made, a voice of 170 clips of 9.9 MB", toOpenLarge);
     std::fflush(nullptr);
     std::_Exit(0); // the sound libraries' exit handlers can abort
 }

@@ -4,7 +4,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class QFile;
 
 // The game's own files (recordings, animations, fonts) are read whole, and only when they
 // are ordinary files of a sane size: a named pipe, a device or a folder in their place
@@ -21,5 +24,9 @@ bool exists(const QString &path);
 // The whole content of an ordinary file of at most maxBytes bytes; nothing when the path
 // is anything else, cannot be read, or holds more.
 std::optional<QByteArray> read(const QString &path, qint64 maxBytes = SaneLimit);
+
+// The same file opened for reading, after the same checks, for a look at part of it;
+// null when read() would give nothing for a file of that size.
+std::unique_ptr<QFile> open(const QString &path, qint64 maxBytes = SaneLimit);
 
 } // namespace RegularFile

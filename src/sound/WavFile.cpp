@@ -3,7 +3,11 @@
 
 #include "platform/RegularFile.h"
 
+#include <QFile>
 #include <QtEndian>
+
+#include <functional>
+#include <memory>
 
 namespace {
 void put16(QByteArray &out, quint16 v)
@@ -35,43 +39,68 @@ quint32 le32(const char *at)
 }
 } // namespace
 
-std::optional<PcmSound> parsePlayableWav(const QByteArray &file)
+namespace {
+// Where a recording's sound lies and in what shape: its format, and the bytes of its
+// whole frames. Found from the chunks' headers alone, read through `bytesAt`, so a large
+// file need not be read to be judged.
+struct WavLayout {
+    PcmSound format; // without its samples
+    qint64 dataStart = 0;
+    qint64 dataBytes = 0;
+};
+
+std::optional<WavLayout> findLayout(qint64 size, const std::function<QByteArray(qint64 at, qint64 count)> &bytesAt)
 {
-    const qint64 size = file.size();
-    if (size < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
+    if (size < 12)
         return std::nullopt;
-    const char *bytes = file.constData();
+    const QByteArray riff = bytesAt(0, 12);
+    if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+        return std::nullopt;
     std::optional<PcmSound> format;
     qint64 at = 12;
     for (int chunk = 0; chunk < MaxChunks && at + 8 <= size; ++chunk) {
-        const char *header = bytes + at;
-        const qint64 length = le32(header + 4);
+        const QByteArray header = bytesAt(at, 8);
+        if (header.size() != 8)
+            return std::nullopt;
+        const qint64 length = le32(header.constData() + 4);
         const qint64 start = at + 8;
-        const bool isData = qstrncmp(header, "data", 4) == 0;
         if (start + length > size)
             return std::nullopt; // a chunk that runs past the end: a cut-off file
-        if (qstrncmp(header, "fmt ", 4) == 0) {
+        if (header.startsWith("fmt ")) {
             if (format || length < 16)
                 return std::nullopt; // a second format, or one too short to read
-            const char *fmt = bytes + start;
+            const QByteArray body = bytesAt(start, 16);
+            if (body.size() != 16)
+                return std::nullopt;
+            const char *fmt = body.constData();
             const quint32 tag = le16(fmt), channels = le16(fmt + 2), rate = le32(fmt + 4);
             const quint32 blockAlign = le16(fmt + 12), bits = le16(fmt + 14);
             if (tag != 1 || channels < 1 || channels > 2 || rate < 1000 || rate > 384000 || (bits != 8 && bits != 16)
                 || blockAlign != channels * bits / 8)
                 return std::nullopt;
             format = PcmSound{int(channels), int(rate), int(bits), {}};
-        } else if (isData) {
+        } else if (header.startsWith("data")) {
             if (!format)
                 return std::nullopt; // the sound before its format
             const qint64 frames = length / format->bytesPerFrame();
             if (frames < 1)
                 return std::nullopt;
-            format->samples = file.mid(start, frames * format->bytesPerFrame());
-            return format;
+            return WavLayout{*format, start, frames * format->bytesPerFrame()};
         }
         at = start + length + (length & 1);
     }
     return std::nullopt;
+}
+} // namespace
+
+std::optional<PcmSound> parsePlayableWav(const QByteArray &file)
+{
+    std::optional<WavLayout> layout =
+        findLayout(file.size(), [&file](qint64 at, qint64 count) { return file.mid(at, count); });
+    if (!layout)
+        return std::nullopt;
+    layout->format.samples = file.mid(layout->dataStart, layout->dataBytes);
+    return layout->format;
 }
 
 std::optional<PcmSound> readPlayableWav(const QString &path)
@@ -138,8 +167,13 @@ bool readFile(const QString &path, Sound *sound)
 
 bool isUsableClip(const QString &path)
 {
-    const std::optional<PcmSound> pcm = readPlayableWav(path);
-    return pcm && isVoiceFormat(*pcm);
+    // Judged from the headers: the sound itself is not read.
+    const std::unique_ptr<QFile> file = RegularFile::open(path);
+    if (!file)
+        return false;
+    const std::optional<WavLayout> layout = findLayout(
+        file->size(), [&file](qint64 at, qint64 count) { return file->seek(at) ? file->read(count) : QByteArray(); });
+    return layout && isVoiceFormat(layout->format);
 }
 
 } // namespace Wav

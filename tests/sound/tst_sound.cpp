@@ -161,6 +161,12 @@ void TestSound::onlyPlainWholeFramePcmIsPlayable()
         QCOMPARE(sound->samples.size(), samples);
         QCOMPARE(sound->samples, file.mid(file.indexOf("data") + 8, samples)); // the file's own bytes
     }
+    // The voice studio judges a file from its headers without reading the sound: the same
+    // verdict for every layout, for the recordings a voice may hold (16-bit).
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("clip.wav"));
+    QVERIFY(writeBytes(path, file));
+    QCOMPARE(Wav::isUsableClip(path), sound.has_value() && sound->bitsPerSample == 16);
 }
 
 void TestSound::onlyOrdinaryFilesOfASaneSizeAreRead_data()
@@ -208,6 +214,8 @@ void TestSound::onlyOrdinaryFilesOfASaneSizeAreRead()
         QVERIFY(QFile::resize(path, 44 + layout.claimedDataBytes));
     }
     QCOMPARE(readPlayableWav(path).has_value(), playable);
+    // The voice studio's mark, judged from the headers alone, says the same.
+    QCOMPARE(Wav::isUsableClip(path), playable);
 }
 
 QTEST_GUILESS_MAIN(TestSound)
