@@ -134,15 +134,22 @@ VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, S
     m_newVoice = button(this, "cmdNewVoice", QStringLiteral("&New voice"));
     m_renameVoice = button(this, "cmdRenameVoice", QStringLiteral("Rena&me voice"));
     m_deleteVoice = button(this, "cmdDeleteVoice", QStringLiteral("&Delete voice"));
-    auto *voiceRow = new QHBoxLayout;
-    voiceRow->addWidget(voiceLabel);
-    voiceRow->addWidget(m_voiceBox);
-    voiceRow->addSpacing(16);
-    voiceRow->addWidget(nameLabel);
-    voiceRow->addWidget(m_nameEdit, 1);
-    voiceRow->addWidget(m_newVoice);
-    voiceRow->addWidget(m_renameVoice);
-    voiceRow->addWidget(m_deleteVoice);
+    // Two rows, so the studio fits a small screen: the voice chosen; then a name for a voice
+    // and what to do with it.
+    auto *voiceRows = new QGridLayout;
+    voiceRows->addWidget(voiceLabel, 0, 0);
+    auto *chosenRow = new QHBoxLayout;
+    chosenRow->addWidget(m_voiceBox);
+    chosenRow->addStretch(1);
+    voiceRows->addLayout(chosenRow, 0, 1);
+    voiceRows->addWidget(nameLabel, 1, 0, Qt::AlignRight);
+    auto *nameRow = new QHBoxLayout;
+    nameRow->addWidget(m_nameEdit, 1);
+    nameRow->addWidget(m_newVoice);
+    nameRow->addWidget(m_renameVoice);
+    nameRow->addWidget(m_deleteVoice);
+    voiceRows->addLayout(nameRow, 1, 1);
+    voiceRows->setColumnStretch(1, 1);
 
     // Every clip the game speaks.
     const QList<SpokenClip> &clips = spokenClips();
@@ -190,7 +197,7 @@ VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, S
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_status->setWordWrap(true);
-    m_status->setMinimumHeight(QFontMetrics(m_status->font()).lineSpacing() * 3);
+    m_status->setMinimumHeight(QFontMetrics(m_status->font()).lineSpacing() * 2);
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *keys = new QLabel(QStringLiteral("Keys: R records and stops \u2022 Enter keeps the take and goes to the next "
                                            "clip \u2022 P plays \u2022 H hears the take \u2022 T throws it away \u2022 "
@@ -199,9 +206,14 @@ VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, S
     keys->setWordWrap(true);
     auto *close = button(this, "cmdClose", QStringLiteral("&Close"));
 
+    // The clip: its letters and name side by side, and what can be done with it.
+    auto *clipRow = new QHBoxLayout;
+    clipRow->addLayout(m_glyphRow);
+    clipRow->addSpacing(16);
+    clipRow->addWidget(m_clipName);
+    clipRow->addStretch(1);
     auto *side = new QVBoxLayout;
-    side->addLayout(m_glyphRow);
-    side->addWidget(m_clipName);
+    side->addLayout(clipRow);
     side->addSpacing(8);
     auto *grid = new QGridLayout;
     grid->addWidget(m_play, 0, 0, 1, 2);
@@ -212,14 +224,7 @@ VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, S
     grid->addWidget(m_throwAway, 3, 0);
     grid->addWidget(m_builtIn, 3, 1);
     side->addLayout(grid);
-    side->addSpacing(8);
-    side->addWidget(m_status);
     side->addStretch(1);
-    side->addWidget(keys);
-    auto *closeRow = new QHBoxLayout;
-    closeRow->addStretch(1);
-    closeRow->addWidget(close);
-    side->addLayout(closeRow);
 
     auto *listSide = new QVBoxLayout;
     listSide->addWidget(m_clips, 1);
@@ -228,9 +233,17 @@ VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, S
     body->addLayout(listSide, 3);
     body->addSpacing(12);
     body->addLayout(side, 2);
+    // What the studio says and the keys, across the whole width, where long lines need few
+    // rows.
+    auto *closeRow = new QHBoxLayout;
+    closeRow->addWidget(keys, 1);
+    closeRow->addSpacing(12);
+    closeRow->addWidget(close, 0, Qt::AlignBottom);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(voiceRow);
+    layout->addLayout(voiceRows);
     layout->addLayout(body, 1);
+    layout->addWidget(m_status);
+    layout->addLayout(closeRow);
 
     setTabOrder(m_voiceBox, m_nameEdit);
     setTabOrder(m_nameEdit, m_newVoice);
@@ -422,7 +435,6 @@ void VoiceStudioWindow::onClipSelected()
             label->setMinimumSize(label->sizeHint());
             m_glyphRow->addWidget(label);
         }
-        m_glyphRow->addStretch(1);
         const SpokenClip &c = spokenClips().at(clip);
         m_clipName->setText(c.name);
     }

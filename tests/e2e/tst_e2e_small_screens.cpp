@@ -14,19 +14,25 @@
 #include "screens/SinglePlayerScreen.h"
 #include "screens/SplashWindow.h"
 #include "screens/TeamScreen.h"
+#include "screens/VoiceStudioWindow.h"
 #include "widgets/AnswerLabel.h"
 #include "widgets/DesignScale.h"
 #include "widgets/Twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 
 #include <cmath>
@@ -61,6 +67,7 @@ private slots:
     void cleanupTestCase();
     void everyWindowFitsItsScreen();
     void theGameCanBeContinuedAndLeftWithThePointer();
+    void theVoiceStudioFitsItsScreen();
 
 private:
     // Checks one window on the screen: its frame inside the screen's work area, every
@@ -235,6 +242,69 @@ void TestSmallScreens::theGameCanBeContinuedAndLeftWithThePointer()
     QTRY_VERIFY(!app.singlePlayer());
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(boxes.titles, QStringList{QStringLiteral("Quit This Game?")});
+}
+
+// The voice studio is laid out rather than designed to a size: on any of these screens its
+// frame lies inside the work area and every control shows whole, at least as large as it
+// needs to be read and used, and none is hidden under another.
+void TestSmallScreens::theVoiceStudioFitsItsScreen()
+{
+    VoiceStudioWindow *studio = m_app->showVoiceStudio();
+    QVERIFY(studio);
+    QVERIFY(QTest::qWaitForWindowExposed(studio));
+    QTest::qWait(300);
+    const QRect area = studio->screen()->availableGeometry();
+    const int rounding = studio->devicePixelRatio() > 1 ? 1 : 0;
+    QTRY_VERIFY2_WITH_TIMEOUT(area.adjusted(-rounding, -rounding, rounding, rounding).contains(studio->frameGeometry()),
+                              qPrintable(QStringLiteral("frame %1,%2 %3x%4 outside the work area %5x%6")
+                                             .arg(studio->frameGeometry().x())
+                                             .arg(studio->frameGeometry().y())
+                                             .arg(studio->frameGeometry().width())
+                                             .arg(studio->frameGeometry().height())
+                                             .arg(area.width())
+                                             .arg(area.height())),
+                              3000);
+    // For a look: shots/studio-SCREEN-SCALE.png.
+    QDir().mkpath(QStringLiteral("shots"));
+    QApplication::primaryScreen()->grabWindow(0).save(
+        QStringLiteral("shots/studio-%1-%2.png")
+            .arg(qEnvironmentVariable("LUMAREK_SCREEN", QStringLiteral("1280x800")),
+                 qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"))));
+    QList<QPair<QWidget *, QRect>> shown;
+    for (QWidget *control : studio->findChildren<QWidget *>()) {
+        if (!control->isVisible() || control->parentWidget() != studio
+            || !(qobject_cast<QAbstractButton *>(control) || qobject_cast<QLabel *>(control)
+                 || qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control)
+                 || qobject_cast<QProgressBar *>(control) || qobject_cast<QTableWidget *>(control)))
+            continue;
+        const QString name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                                             : control->objectName();
+        const QRect inWindow(control->mapTo(studio, QPoint(0, 0)), control->size());
+        QVERIFY2(studio->rect().contains(inWindow), qPrintable(name + QStringLiteral(" cut off")));
+        const QSize needed = control->minimumSizeHint();
+        QVERIFY2(control->width() >= needed.width() && control->height() >= needed.height(),
+                 qPrintable(QStringLiteral("%1 squeezed to %2x%3 (needs %4x%5)")
+                                .arg(name)
+                                .arg(control->width())
+                                .arg(control->height())
+                                .arg(needed.width())
+                                .arg(needed.height())));
+        if (auto *label = qobject_cast<QLabel *>(control); label && label->wordWrap() && !label->text().isEmpty())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(name + QStringLiteral(": its text runs past its bottom")));
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            QVERIFY2(button->sizeHint().width() <= button->width(),
+                     qPrintable(name + QStringLiteral(": its caption is cut")));
+        for (const auto &[other, rect] : std::as_const(shown))
+            QVERIFY2(!rect.intersects(inWindow), qPrintable(name + QStringLiteral(" overlaps ") + other->objectName()));
+        shown.append({control, inWindow});
+    }
+    // At least five rows of clips to choose from.
+    auto *clips = child<QTableWidget>(studio, "lstClips");
+    QVERIFY2(clips->viewport()->height() >= 5 * clips->rowHeight(0),
+             qPrintable(QStringLiteral("%1 px for the clips").arg(clips->viewport()->height())));
+    studio->close();
+    QTRY_VERIFY(!m_app->voiceStudio());
 }
 
 LUMAREK_TEST_MAIN(TestSmallScreens)
