@@ -20,6 +20,7 @@
 #include "widgets/AnswerLabel.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -58,6 +59,13 @@ bool plugMicrophoneIn()
 bool unplugMicrophone()
 {
     return pactl({QStringLiteral("unload-module"), QStringLiteral("module-remap-source")});
+}
+
+std::vector<std::int16_t> samplesFrom(const QByteArray &bytes)
+{
+    std::vector<std::int16_t> samples(std::size_t(bytes.size() / 2));
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+    return samples;
 }
 
 // The loudness of each 10 ms, in dB.
@@ -146,6 +154,7 @@ private slots:
     void cleanupTestCase();
     void recordAVoiceAndHearItInAGame();
     void aSilentSource();
+    void aWholeVoiceInOneGo();
     void aMicrophoneUnpluggedAndPluggedBack();
     void recordingWhileTheServerIsStalled();
     void noSourceAtAll();
@@ -293,7 +302,7 @@ void TestVoiceEndToEnd::recordAVoiceAndHearItInAGame()
     QTest::qWait(1500); // the take heard in the studio has long ended
     // What is heard from half a second before the pointer comes: the name is heard within
     // a few hundredths of a second, sooner than the recorder hands its sound over.
-    const qsizetype mark = m_heard.size();
+    const qsizetype mark = m_heard.size() & ~qsizetype(1); // on a whole sample
     QTest::qWait(500);
     auto *answer = child<AnswerLabel>(game, "lblAnswer0");
     movePointerOver(game);
@@ -348,6 +357,118 @@ void TestVoiceEndToEnd::aSilentSource()
     shot(QStringLiteral("e2e-voice-nothing-heard"));
     key(Qt::Key_Escape);
     QTRY_VERIFY(!m_app->voiceStudio());
+}
+
+// Thirty clips in a row with R, the word, Enter, after the mouse has been round the studio
+// first (a clicked button once took Enter for itself, and the take was lost); then the
+// voice is heard in a game.
+void TestVoiceEndToEnd::aWholeVoiceInOneGo()
+{
+    if (m_noSource)
+        QSKIP("no source in this run");
+    VoiceStudioWindow *studio = openStudio();
+    QVERIFY(studio);
+    // With the mouse: a name, New voice, a clip, Play, Record and Record again.
+    auto *clips = child<QTableWidget>(studio, "lstClips");
+    auto *name = child<QLineEdit>(studio, "txtVoiceName");
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier); // the chosen voice's name, typed over
+    QTest::keyClicks(name, QStringLiteral("Thirty"));
+    QTest::mouseClick(child<QPushButton>(studio, "cmdNewVoice"), Qt::LeftButton);
+    QTRY_COMPARE(m_app->voices().chosen(), QStringLiteral("Thirty"));
+    QTest::mouseClick(clips->viewport(), Qt::LeftButton, {}, clips->visualItemRect(clips->item(3, 1)).center());
+    QCOMPARE(clips->currentRow(), 3);
+    QTest::mouseClick(child<QPushButton>(studio, "cmdPlayClip"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(studio, "cmdRecord"), Qt::LeftButton);
+    QVERIFY(studio->isRecording());
+    QTest::mouseClick(child<QPushButton>(studio, "cmdRecord"), Qt::LeftButton);
+    QVERIFY(!studio->isRecording());
+    QTest::mouseClick(clips->viewport(), Qt::LeftButton, {}, clips->visualItemRect(clips->item(0, 1)).center());
+    QCOMPARE(clips->currentRow(), 0);
+
+    // Then the keys alone, thirty times.
+    constexpr int Clips = 30;
+    QElapsedTimer took;
+    took.start();
+    for (int clip = 0; clip < Clips; ++clip) {
+        QCOMPARE(clips->currentRow(), clip);
+        key(Qt::Key_R);
+        QVERIFY2(studio->isRecording(), qPrintable(textOf(studio, "lblStatus")));
+        QProcess teacher;
+        teacher.start(QStringLiteral("paplay"),
+                      {QStringLiteral("--device=micsink"), qEnvironmentVariable("LUMAREK_TEST_RECORDING")});
+        QVERIFY(teacher.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!studio->isRecording(), 8000);
+        teacher.kill();
+        teacher.waitForFinished();
+        QVERIFY2(studio->hasTake(),
+                 qPrintable(QStringLiteral("clip %1: %2").arg(clip).arg(textOf(studio, "lblStatus"))));
+        key(Qt::Key_Return);
+        QVERIFY(!studio->hasTake());
+        QCOMPARE(textOf(studio, "lblCount"), QStringLiteral("%1 of 170 recorded").arg(clip + 1));
+    }
+    qInfo("%d clips recorded and kept in %lld s", Clips, took.elapsed() / 1000);
+    const QString folder = m_machine->userFolder.filePath(QStringLiteral("voices/Thirty/"));
+    for (int clip = 0; clip < Clips; ++clip)
+        QVERIFY2(Wav::isUsableClip(folder + spokenClips().at(clip).file), qPrintable(spokenClips().at(clip).file));
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!m_app->voiceStudio());
+
+    // A Letters game: each answer of the first question whose name is among the thirty is
+    // heard in the new voice. The pointer waits in a corner, away from where the answers
+    // will show (one under it would speak as the game opens).
+    QCursor::setPos(QApplication::primaryScreen(), QPoint(0, 0));
+    MenuWindow *menu = m_app->showMenu();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QTest::keyClick(child<QPushButton>(menu, "cmdPlay"), Qt::Key_Return);
+    QPointer<SinglePlayerScreen> game = m_app->singlePlayer();
+    QVERIFY(game);
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    int heardInTheVoice = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        const int clip = spokenClipIndex(m_app->tables().entrySound[game->question().optionEntry[slot]]);
+        if (clip < 0 || clip >= Clips)
+            continue;
+        Wav::Sound take;
+        QVERIFY(Wav::readFile(folder + spokenClips().at(clip).file, &take));
+        // Off the answers until the sound before has ended, then onto this one.
+        movePointerOver(game);
+        QTest::qWait(1500);
+        // What is heard from half a second before the pointer comes: the server may have
+        // handed the recorder its output a little ahead.
+        const qsizetype mark = m_heard.size() & ~qsizetype(1); // on a whole sample
+        QTest::qWait(500);
+        auto *answer = child<AnswerLabel>(game, qPrintable(QStringLiteral("lblAnswer%1").arg(slot)));
+        movePointerOver(answer);
+        movePointerOver(answer);
+        Wav::Sound builtIn;
+        QVERIFY(Wav::readFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Sounds/")
+                                  + spokenClips().at(clip).file,
+                              &builtIn));
+        // Listened to until the name has been heard, for at most 8 s.
+        double match = 0;
+        if (!QTest::qWaitFor(
+                [&] { return (match = sameSound(samplesFrom(m_heard.mid(mark)), take.samples, 22050)) > 0.8; }, 8000)) {
+            // Kept for a look: what was heard, and the take.
+            QFile heard(QStringLiteral("shots/heard-%1.raw").arg(spokenClips().at(clip).name));
+            if (heard.open(QIODevice::WriteOnly))
+                heard.write(m_heard.mid(mark));
+            QDir().mkpath(QStringLiteral("shots/thirty"));
+            for (const QString &f : QDir(folder).entryList(QDir::Files))
+                QFile::copy(folder + f, QStringLiteral("shots/thirty/") + f);
+            QFAIL(qPrintable(QStringLiteral("%1 heard, matching the take %2, the built-in clip %3")
+                                 .arg(spokenClips().at(clip).name)
+                                 .arg(match)
+                                 .arg(sameSound(samplesFrom(m_heard.mid(mark)), builtIn.samples, 22050))));
+        }
+        ++heardInTheVoice;
+    }
+    qInfo("%d answers of the first question heard in the new voice", heardInTheVoice);
+    QVERIFY(heardInTheVoice > 0);
+    BoxAnswerer boxes;
+    boxes.queue(QMessageBox::Yes);
+    QTest::keyClick(child<QPushButton>(game, "cmdMenu"), Qt::Key_Space);
+    QTRY_VERIFY(!m_app->singlePlayer());
 }
 
 void TestVoiceEndToEnd::aMicrophoneUnpluggedAndPluggedBack()
