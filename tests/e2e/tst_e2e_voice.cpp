@@ -40,25 +40,44 @@
 #include <optional>
 
 namespace {
-// Runs pactl with these arguments; true when it succeeded.
-bool pactl(const QStringList &arguments)
+// Runs pactl with these arguments: what it printed, or nothing when it failed.
+std::optional<QString> pactl(const QStringList &arguments)
 {
     QProcess run;
     run.start(QStringLiteral("pactl"), arguments);
-    return run.waitForFinished(10000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+    if (!run.waitForFinished(10000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(run.readAllStandardOutput()).trimmed();
 }
 
-// The virtual microphone, as tests/e2e/with_virtual_microphone.sh plugs it in.
-bool plugMicrophoneIn()
+// A microphone plugged in, as tests/e2e/with_virtual_microphone.sh makes the first one: a
+// source over the microphone sink's monitor. The module's number, to unplug it, or -1.
+int plugMicrophoneIn(const QString &name)
 {
-    return pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
-                  QStringLiteral("master=micsink.monitor"), QStringLiteral("source_name=virtualmic"),
-                  QStringLiteral("source_properties=device.description=Virtual-microphone")});
+    const std::optional<QString> module = pactl(
+        {QStringLiteral("load-module"), QStringLiteral("module-remap-source"), QStringLiteral("master=micsink.monitor"),
+         QStringLiteral("source_name=") + name, QStringLiteral("source_properties=device.description=") + name});
+    bool ok = false;
+    const int number = module ? module->toInt(&ok) : -1;
+    return ok ? number : -1;
 }
 
-bool unplugMicrophone()
+// The module that made the source of that name, or -1.
+int moduleOf(const QString &source)
 {
-    return pactl({QStringLiteral("unload-module"), QStringLiteral("module-remap-source")});
+    const std::optional<QString> list =
+        pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")});
+    for (const QString &line : list ? list->split(QLatin1Char('\n')) : QStringList()) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() > 2 && fields.at(2).split(QLatin1Char(' ')).contains(QStringLiteral("source_name=") + source))
+            return fields.at(0).toInt();
+    }
+    return -1;
+}
+
+bool unplug(int module)
+{
+    return module >= 0 && pactl({QStringLiteral("unload-module"), QString::number(module)}).has_value();
 }
 
 std::vector<std::int16_t> samplesFrom(const QByteArray &bytes)
@@ -480,20 +499,37 @@ void TestVoiceEndToEnd::aMicrophoneUnpluggedAndPluggedBack()
     auto *clips = child<QTableWidget>(studio, "lstClips");
     clips->setFocus();
     clips->setCurrentCell(7, 1);
+
+    // Unplugged while recording, with another input there: the recording stops at once and
+    // says why, rather than going on from the other input.
+    const int other = plugMicrophoneIn(QStringLiteral("othermic"));
+    QVERIFY(other >= 0);
+    auto unplugOther = qScopeGuard([other] { unplug(other); });
     key(Qt::Key_R);
     QVERIFY(studio->isRecording());
     QTest::qWait(500); // the microphone is well under way
-
-    // Unplugged while recording, with no other input left: the recording stops at once
-    // and says why.
     QElapsedTimer unplugged;
     unplugged.start();
-    QVERIFY(unplugMicrophone());
+    QVERIFY(unplug(moduleOf(QStringLiteral("virtualmic"))));
     QTRY_VERIFY_WITH_TIMEOUT(!studio->isRecording(), 2000);
-    qInfo("the recording stopped %lld ms after the microphone was unplugged", unplugged.elapsed());
+    qInfo("with another input there, the recording stopped %lld ms after the microphone was unplugged",
+          unplugged.elapsed());
     QVERIFY(unplugged.elapsed() < 1000);
     QCOMPARE(textOf(studio, "lblStatus"), VoiceStudioWindow::MicrophoneGone);
     QVERIFY(!studio->hasTake());
+    QVERIFY(m_machine->platform.microphone().available());
+
+    // The other one unplugged too, while recording from it: no input is left.
+    key(Qt::Key_R);
+    QVERIFY(studio->isRecording());
+    QTest::qWait(500);
+    unplugged.restart();
+    unplugOther.dismiss();
+    QVERIFY(unplug(other));
+    QTRY_VERIFY_WITH_TIMEOUT(!studio->isRecording(), 2000);
+    qInfo("with no other input, the recording stopped %lld ms after the microphone was unplugged", unplugged.elapsed());
+    QVERIFY(unplugged.elapsed() < 1000);
+    QCOMPARE(textOf(studio, "lblStatus"), VoiceStudioWindow::MicrophoneGone);
     shot(QStringLiteral("e2e-voice-microphone-gone"));
     QTRY_VERIFY(!m_machine->platform.microphone().available());
     key(Qt::Key_R);
@@ -501,7 +537,7 @@ void TestVoiceEndToEnd::aMicrophoneUnpluggedAndPluggedBack()
     QCOMPARE(textOf(studio, "lblStatus"), VoiceStudioWindow::NoMicrophone);
 
     // Plugged in again: the studio says so by itself, and it records.
-    QVERIFY(plugMicrophoneIn());
+    QVERIFY(plugMicrophoneIn(QStringLiteral("virtualmic")) >= 0);
     QTRY_COMPARE_WITH_TIMEOUT(textOf(studio, "lblStatus"), VoiceStudioWindow::MicrophoneBack, 3000);
     key(Qt::Key_R);
     QVERIFY(studio->isRecording());
