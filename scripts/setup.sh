@@ -34,7 +34,7 @@ if [ "$tests" = yes ]; then
     # benchmarks
     libbenchmark-dev
     # tests: a real X server, window tools, screenshots, a sound server with a null sink
-    xvfb xauth x11-utils xdotool imagemagick openbox pulseaudio pulseaudio-utils
+    xvfb xauth x11-utils x11-xkb-utils xdotool imagemagick openbox pulseaudio pulseaudio-utils
     # the other sound server of Linux desktops, PipeWire with its PulseAudio service, which
     # needs a session bus
     pipewire pipewire-pulse wireplumber dbus

@@ -12,6 +12,7 @@
 #include "screens/SyllableChartWindow.h"
 #include "screens/TeamScreen.h"
 #include "screens/VoiceStudioWindow.h"
+#include "widgets/LayoutFreeKeys.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QApplication>
@@ -43,6 +44,9 @@ GameApp::GameApp(Platform &platform, QObject *parent)
 {
     // The game speaks with the voice chosen in an earlier run.
     m_sound.setVoiceFolder(m_voices.chosenFolder());
+    // Answer keys, mnemonics and shortcuts work whatever keyboard layout is active.
+    if (qApp)
+        qApp->installEventFilter(new LayoutFreeKeys(this));
 }
 
 GameApp::~GameApp()

@@ -11,6 +11,7 @@
 #include "widgets/DesignScale.h"
 #include "widgets/FacePicture.h"
 #include "widgets/GlyphLabel.h"
+#include "widgets/LayoutFreeKeys.h"
 #include "widgets/Twips.h"
 #include "widgets/UiFonts.h"
 
@@ -255,9 +256,12 @@ bool GameScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        const QString text = key->text();
-        if (text.size() == 1 && !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
-            keyboardSelection(text.at(0).unicode());
+        // The key at A's place answers A whatever the keyboard layout types there.
+        if (!(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+            const QChar latin = LayoutFreeKeys::latinOf(key);
+            if (!latin.isNull())
+                keyboardSelection(latin.unicode());
+        }
     }
     // The key still reaches the control that has the focus.
     return QWidget::eventFilter(watched, event);
