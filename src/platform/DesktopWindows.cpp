@@ -85,6 +85,33 @@ void writeMotifHints(const QWidget *window, unsigned controls)
     xcb_flush(c);
 }
 
+// The name the running window manager gives itself: _NET_WM_NAME of the window that
+// _NET_SUPPORTING_WM_CHECK on the root window names ("Openbox", "Metacity", "Weston WM").
+QByteArray windowManagerName(xcb_connection_t *c, xcb_window_t someWindow)
+{
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, someWindow), nullptr);
+    if (!tree)
+        return {};
+    const xcb_window_t root = tree->root;
+    std::free(tree);
+    xcb_get_property_reply_t *check = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t wm = XCB_WINDOW_NONE;
+    if (check && check->format == 32 && xcb_get_property_value_length(check) == 4)
+        wm = *static_cast<const xcb_window_t *>(xcb_get_property_value(check));
+    std::free(check);
+    if (wm == XCB_WINDOW_NONE)
+        return {};
+    xcb_get_property_reply_t *name = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, wm, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 64), nullptr);
+    QByteArray result;
+    if (name && name->format == 8)
+        result =
+            QByteArray(static_cast<const char *>(xcb_get_property_value(name)), xcb_get_property_value_length(name));
+    std::free(name);
+    return result;
+}
+
 // The window's frame: its ancestor that is a child of the root window.
 xcb_window_t frameOf(xcb_connection_t *c, xcb_window_t window, xcb_window_t *root)
 {
@@ -189,12 +216,22 @@ void offerOnly(QWidget *window, unsigned controls)
     }
 }
 
-void keepInFrontOf(QWidget *window, QWidget *behind)
+bool keepInFrontOf(QWidget *window, QWidget *behind)
 {
     window->winId(); // the native window, so that it has a handle to set
     behind->winId();
-    if (QWindow *handle = window->windowHandle())
-        handle->setTransientParent(behind->windowHandle());
+#ifdef LUMAREK_HAVE_XCB
+    if (xcb_connection_t *c = qtConnection(); c && behind->windowType() == Qt::Tool) {
+        const QByteArray wm = windowManagerName(c, static_cast<xcb_window_t>(behind->internalWinId()));
+        if (wm.startsWith("Weston"))
+            return false;
+    }
+#endif
+    QWindow *handle = window->windowHandle();
+    if (!handle)
+        return false;
+    handle->setTransientParent(behind->windowHandle());
+    return true;
 }
 
 bool isStackedAbove(const QWidget *upper, const QWidget *lower)

@@ -28,8 +28,10 @@ enum Control : unsigned { NoControls = 0, CloseBox = 1, MinimiseButton = 2, Maxi
 void offerOnly(QWidget *window, unsigned controls);
 
 // The window stays in front of another (a transient window on X11; a child window on
-// Wayland). Takes effect the next time the window shows.
-void keepInFrontOf(QWidget *window, QWidget *behind);
+// Wayland). Takes effect the next time the window shows. False when it is not asked for:
+// weston's window manager for X11 windows ends, and the whole desktop with it, when a
+// window is kept in front of a tool window, so there such a window is left on its own.
+bool keepInFrontOf(QWidget *window, QWidget *behind);
 
 // True when the frame of window `upper` is above the frame of `lower` in the X stacking
 // order; false when either is not on the screen or the order cannot be known.

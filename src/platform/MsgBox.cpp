@@ -1,15 +1,51 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/MsgBox.h"
 
+#include "platform/DesktopWindows.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QSpacerItem>
 
 namespace {
+// A box centred on the window it is asked from, frame on frame, once it knows its size,
+// and kept inside the work area of that window's screen.
+class CentredBox : public QMessageBox {
+public:
+    explicit CentredBox(QWidget *owner) : m_owner(owner) {}
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event); // sizes the box to its text
+        if (event->spontaneous() || !m_owner || !m_owner->isVisible())
+            return;
+        // The box is not framed yet: its frame is taken to be as wide as its owner's,
+        // which the same window manager drew.
+        const QRect ownerFrame = m_owner->frameGeometry();
+        const QRect ownerClient = m_owner->geometry();
+        const QMargins margins(ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+                               ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+        QRect frame(QPoint(), size().grownBy(margins));
+        frame.moveCenter(ownerFrame.center());
+        if (const QScreen *screen = m_owner->screen()) {
+            const QRect area = screen->availableGeometry();
+            frame.moveLeft(qBound(area.left(), frame.left(), qMax(area.left(), area.right() - frame.width() + 1)));
+            frame.moveTop(qBound(area.top(), frame.top(), qMax(area.top(), area.bottom() - frame.height() + 1)));
+        }
+        setGeometry(frame.marginsRemoved(margins));
+    }
+
+private:
+    QPointer<QWidget> m_owner;
+};
+
 // Room the window manager's frame takes beside the title: its buttons and margins.
 constexpr int TitleBarRoom = 140;
 // Window managers draw titles in a bold font, often larger than the text's.
@@ -27,7 +63,14 @@ int QtMsgBox::widthForTitle(const QString &title, const QFont &font)
 
 MsgResult QtMsgBox::show(const MsgRequest &request)
 {
-    QMessageBox box;
+    // The box stands in front of the window it is asked from, centred on it, whichever
+    // way the question came: a key of the game's, or the frame's close box, which the window
+    // manager handles and which may keep a box that belongs to no window away from the one
+    // the player is at.
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    CentredBox box(owner);
+    if (owner)
+        DesktopWindows::keepInFrontOf(&box, owner);
     box.setWindowTitle(request.title);
     box.setText(request.text);
     box.setTextFormat(Qt::PlainText);
@@ -50,10 +93,12 @@ MsgResult QtMsgBox::show(const MsgRequest &request)
         grid->addItem(
             new QSpacerItem(widthForTitle(request.title, box.font()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
             grid->rowCount(), 0, 1, grid->columnCount());
-    // The window the box stands over gets the keyboard back: some window managers give it
-    // back only to ordinary windows, and the menu and the About box are tool windows.
-    const QPointer<QWidget> owner = QApplication::activeWindow();
+    // A modal box holds every other window of the game: minimised (openbox draws the button
+    // on every box), it would leave nothing that answers. It comes back at once instead.
+    DesktopWindows::neverStayMinimised(&box);
     const int answer = box.exec();
+    // The window the box stood over gets the keyboard back: some window managers give it
+    // back only to ordinary windows, and the menu and the About box are tool windows.
     if (owner && owner->isVisible() && !owner->isMinimized())
         owner->activateWindow();
     if (request.buttons == MsgButtons::Ok)

@@ -24,10 +24,12 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -36,6 +38,29 @@
 #include <optional>
 
 using namespace X11Desktop;
+
+namespace {
+// The game on the test's doubles, but with the real message boxes, which the window
+// manager frames and the test answers as a player would.
+struct GameWithRealBoxes {
+    static Platform::Parts partsOf(TestPlatform &doubles)
+    {
+        Platform::Parts parts = doubles.parts();
+        parts.msgBox = std::make_shared<QtMsgBox>();
+        return parts;
+    }
+    TestPlatform doubles;
+    Platform platform{partsOf(doubles)};
+    GameApp app{platform};
+};
+
+// The real message box that is up, once it shows.
+QMessageBox *openBox()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    return box && box->isVisible() ? box : nullptr;
+}
+} // namespace
 
 class TestDesktop : public QObject {
     Q_OBJECT
@@ -53,6 +78,8 @@ private slots:
     void enterOnTheGameScreens();
     void closedWindowsGiveTheKeysBackToTheMenu();
     void minimisedAboutComesBack();
+    void minimisedMessageBoxComesBack();
+    void confirmExitPlacedAlikeEitherWay();
     void quitWithAboutMinimised();
     void aboutClientAreaPlacement();
     void messageBoxTitlesShowWhole();
@@ -61,9 +88,11 @@ private slots:
 
 private:
     // The game with the backdrop and the menu up, as the splash leaves them.
-    MenuWindow *startGame();
+    MenuWindow *startGame() { return startGame(m_game->app); }
+    static MenuWindow *startGame(GameApp &app);
     // Then Play: the one-player screen, active.
-    SinglePlayerScreen *startSinglePlayer();
+    SinglePlayerScreen *startSinglePlayer() { return startSinglePlayer(m_game->app); }
+    static SinglePlayerScreen *startSinglePlayer(GameApp &app);
     void shot(const QString &name, const QRect &area = QRect());
     static QString wm() { return qEnvironmentVariable("LUMAREK_WM", QStringLiteral("openbox")); }
     static bool windowManagerPlacesWindows() { return wm() == QLatin1String("weston"); }
@@ -111,9 +140,8 @@ void TestDesktop::cleanup()
     QTest::qWait(200);
 }
 
-MenuWindow *TestDesktop::startGame()
+MenuWindow *TestDesktop::startGame(GameApp &app)
 {
-    GameApp &app = m_game->app;
     app.showBackdrop();
     MenuWindow *menu = app.showMenu();
     if (!QTest::qWaitForWindowExposed(menu) || !QTest::qWaitForWindowExposed(app.backdrop()))
@@ -123,13 +151,13 @@ MenuWindow *TestDesktop::startGame()
     return menu;
 }
 
-SinglePlayerScreen *TestDesktop::startSinglePlayer()
+SinglePlayerScreen *TestDesktop::startSinglePlayer(GameApp &app)
 {
-    MenuWindow *menu = startGame();
+    MenuWindow *menu = startGame(app);
     if (!menu)
         return nullptr;
     menu->onPlayClicked();
-    SinglePlayerScreen *screen = m_game->app.singlePlayer();
+    SinglePlayerScreen *screen = app.singlePlayer();
     if (!screen || !QTest::qWaitForWindowActive(screen))
         return nullptr;
     return screen;
@@ -406,6 +434,115 @@ void TestDesktop::minimisedAboutComesBack()
     if (hasKeyboard())
         QTRY_VERIFY(about->isActiveWindow());
     QTRY_VERIFY(DesktopWindows::isStackedAbove(about, menu));
+}
+
+void TestDesktop::minimisedMessageBoxComesBack()
+{
+    // Openbox draws a minimise button on every box: pressed on a modal box, the box must
+    // not vanish while it still holds every other window of the game.
+    if (!hasKeyboard())
+        QSKIP("no keyboard on this desktop");
+    GameWithRealBoxes game;
+    SinglePlayerScreen *s = startSinglePlayer(game.app);
+    QVERIFY(s);
+    // The box is up and answered while the keys below are handled.
+    bool shown = false, answered = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        QMessageBox *box = openBox();
+        if (!box || shown)
+            return;
+        shown = true;
+        watch.stop();
+        // Whatever fails below, the box is answered, so that the game goes on.
+        const auto answerAnyway = qScopeGuard([box] {
+            if (box->isVisible())
+                box->done(QMessageBox::Ok);
+        });
+        QCOMPARE(box->windowTitle(), QStringLiteral("Incorrect Answer"));
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        requestMinimise(box);
+        QTest::qWait(800);
+        QTRY_VERIFY(!box->isMinimized() && isViewable(box));
+        QTRY_VERIFY(DesktopWindows::isStackedAbove(box, s));
+        shot(QStringLiteral("box-after-minimise"));
+        QTRY_VERIFY(box->isActiveWindow());
+        QTRY_VERIFY(hasInputFocus(box));
+        QVERIFY(keys(QStringLiteral("Return")));
+        QTRY_VERIFY(!box->isVisible());
+        answered = true;
+    });
+    watch.start(50);
+    // A wrong answer: "Incorrect Answer".
+    QVERIFY(keys(QString(QChar(u'a' + wrongSlotOf(s)))));
+    QTRY_VERIFY(shown);
+    QVERIFY(answered);
+    QTRY_VERIFY(!openBox());
+    QCOMPARE(textOf(s, "lblWrong"), QStringLiteral("1"));
+    // The game answers the keys again.
+    QTRY_VERIFY(s->isActiveWindow());
+    QVERIFY(keys(QString(QChar(u'a' + rightSlotOf(s)))));
+    QTRY_COMPARE(textOf(s, "lblCorrect"), QStringLiteral("1"));
+}
+
+void TestDesktop::confirmExitPlacedAlikeEitherWay()
+{
+    if (windowManagerPlacesWindows())
+        QSKIP("this compositor places the windows itself");
+    if (!hasKeyboard())
+        QSKIP("no keyboard on this desktop");
+    GameWithRealBoxes game;
+    MenuWindow *menu = startGame(game.app);
+    QVERIFY(menu);
+    // The game's own key, the window manager's key to close a window, and what a frame's
+    // close box sends: the same question in the same place, over the menu.
+    const QStringList ways = {QStringLiteral("alt+q"), QStringLiteral("alt+F4"), QStringLiteral("close box")};
+    QList<QRect> places;
+    for (const QString &way : ways) {
+        QTRY_VERIFY(menu->isActiveWindow());
+        QTest::qWait(300);
+        bool shown = false;
+        QRect place;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            QMessageBox *box = openBox();
+            if (!box || shown)
+                return;
+            shown = true;
+            watch.stop();
+            const auto answerAnyway = qScopeGuard([box] {
+                if (box->isVisible())
+                    box->done(QMessageBox::No);
+            });
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            QTest::qWait(500); // where the window manager leaves it
+            place = frameRect(box);
+            shot(QStringLiteral("confirm-exit-") + QString(way).replace(QLatin1Char(' '), QLatin1Char('-')));
+            // It has the keyboard either way: Escape answers No.
+            QTRY_VERIFY(box->isActiveWindow());
+            QVERIFY(keys(QStringLiteral("Escape")));
+            QTRY_VERIFY(!box->isVisible());
+        });
+        watch.start(50);
+        if (way == QLatin1String("close box"))
+            requestClose(menu);
+        else
+            QVERIFY(keys(way));
+        QTRY_VERIFY(shown);
+        QTRY_VERIFY(!openBox());
+        QCOMPARE(game.app.menu(), menu); // No: the game goes on
+        QVERIFY2(place.isValid(), qPrintable(way));
+        places.append(place);
+    }
+    QStringList seenAt;
+    for (int i = 0; i < ways.size(); ++i)
+        seenAt.append(QStringLiteral("%1: at %2, %3").arg(ways[i]).arg(places[i].x()).arg(places[i].y()));
+    for (const QRect &place : places)
+        QVERIFY2((place.topLeft() - places[0].topLeft()).manhattanLength() <= 2, qPrintable(seenAt.join(u"; ")));
+    // Where Alt+Q puts it: over the menu, its middle on the menu's.
+    const QPoint off = places[0].center() - frameRect(menu).center();
+    QVERIFY2(qAbs(off.x()) <= 4 && qAbs(off.y()) <= 4,
+             qPrintable(QStringLiteral("the box's centre is %1, %2 off the menu's").arg(off.x()).arg(off.y())));
 }
 
 void TestDesktop::quitWithAboutMinimised()

@@ -89,6 +89,26 @@ QPoint clientOrigin(const QWidget *window)
     return origin;
 }
 
+QRect frameRect(const QWidget *window)
+{
+    // The frame as drawn, which the window manager tells in _NET_FRAME_EXTENTS (left,
+    // right, top, bottom): its own window may be larger, with borders that are not seen.
+    xcb_connection_t *c = connection();
+    const xcb_atom_t extentsAtom = atom("_NET_FRAME_EXTENTS");
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, idOf(window), extentsAtom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::uint32_t extents[4] = {0, 0, 0, 0};
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16)
+        std::memcpy(extents, xcb_get_property_value(reply), sizeof extents);
+    std::free(reply);
+    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, idOf(window)), nullptr);
+    if (!geometry)
+        return QRect();
+    const QRect client(clientOrigin(window), QSize(geometry->width, geometry->height));
+    std::free(geometry);
+    return client.marginsAdded(QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3])));
+}
+
 bool isViewable(const QWidget *window)
 {
     xcb_connection_t *c = connection();

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -20,6 +21,10 @@ enum : std::uint32_t { FuncResize = 2, FuncMove = 4, FuncMinimize = 8, FuncMaxim
 
 // The top-left corner of the window's client area on the screen, as the X server has it.
 QPoint clientOrigin(const QWidget *window);
+// The window's frame on the screen as the player sees it, title bar and borders included:
+// the client area as the X server has it, grown by the frame the window manager says it
+// draws (nothing when it draws none).
+QRect frameRect(const QWidget *window);
 // True when the window is mapped and shows (not minimised, not hidden).
 bool isViewable(const QWidget *window);
 // True when the X input focus is on the window or inside it.
