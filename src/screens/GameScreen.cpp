@@ -14,6 +14,7 @@
 #include "widgets/LayoutFreeKeys.h"
 #include "widgets/Twips.h"
 #include "widgets/UiFonts.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFontInfo>
@@ -146,6 +147,8 @@ void GameScreen::load()
 {
     // Every control exists now: the design is fitted to a screen smaller than itself.
     DesignScale::attach(this, this, m_designSize);
+    // Shown filling the screen; restored from maximised, at its design size.
+    keepFrameOnScreenWhenRestored(this, m_designSize);
     Platform &platform = m_context.platform;
     // A Hebrew face that cannot be set means the fonts are not where the system looks:
     // copy them there, quietly. A failure of that copy ends the load and goes to the

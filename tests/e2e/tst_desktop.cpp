@@ -80,6 +80,7 @@ private slots:
     void minimisedAboutComesBack();
     void minimisedMessageBoxComesBack();
     void confirmExitPlacedAlikeEitherWay();
+    void restoredGameScreenKeepsItsFrameOnScreen();
     void quitWithAboutMinimised();
     void aboutClientAreaPlacement();
     void messageBoxTitlesShowWhole();
@@ -543,6 +544,45 @@ void TestDesktop::confirmExitPlacedAlikeEitherWay()
     const QPoint off = places[0].center() - frameRect(menu).center();
     QVERIFY2(qAbs(off.x()) <= 4 && qAbs(off.y()) <= 4,
              qPrintable(QStringLiteral("the box's centre is %1, %2 off the menu's").arg(off.x()).arg(off.y())));
+}
+
+void TestDesktop::restoredGameScreenKeepsItsFrameOnScreen()
+{
+    if (wm() == QLatin1String("weston"))
+        QSKIP("weston's window manager for X11 windows does not maximise them on request");
+    SinglePlayerScreen *s = startSinglePlayer();
+    QVERIFY(s);
+    QTRY_VERIFY(s->isMaximized());
+    const QRect work = QApplication::primaryScreen()->availableGeometry();
+    // The frame's maximise button, pressed three times: restored, maximised, restored.
+    for (const bool maximised : {false, true, false}) {
+        requestToggleMaximise(s);
+        QTRY_COMPARE(s->isMaximized(), maximised);
+        const QString state = maximised ? QStringLiteral("maximised") : QStringLiteral("restored");
+        // Where the window manager and the game leave it, title bar and all.
+        QTRY_VERIFY2(work.contains(frameRect(s)), qPrintable(QStringLiteral("%1: the frame at %2, %3, %4 x %5")
+                                                                 .arg(state)
+                                                                 .arg(frameRect(s).x())
+                                                                 .arg(frameRect(s).y())
+                                                                 .arg(frameRect(s).width())
+                                                                 .arg(frameRect(s).height())));
+        QTest::qWait(800);
+        const QRect frame = frameRect(s);
+        QVERIFY2(work.contains(frame), qPrintable(QStringLiteral("%1, later: the frame at %2, %3, %4 x %5")
+                                                      .arg(state)
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
+        QVERIFY(s->frameGeometry().top() < s->geometry().top()); // a title bar above the client area
+        shot(QStringLiteral("game-screen-") + state);
+    }
+    // Still a game: the keys answer.
+    if (hasKeyboard()) {
+        QTRY_VERIFY(s->isActiveWindow());
+        QVERIFY(keys(QString(QChar(u'a' + rightSlotOf(s)))));
+        QTRY_COMPARE(textOf(s, "lblCorrect"), QStringLiteral("1"));
+    }
 }
 
 void TestDesktop::quitWithAboutMinimised()

@@ -154,6 +154,13 @@ void requestUnmaximise(const QWidget *window)
                atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 2);
 }
 
+void requestToggleMaximise(const QWidget *window)
+{
+    const std::uint32_t toggle = 2;
+    sendToRoot(idOf(window), "_NET_WM_STATE", toggle, atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+               atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 2);
+}
+
 void requestMinimise(const QWidget *window)
 {
     const std::uint32_t iconic = 3;

@@ -33,6 +33,8 @@ bool hasInputFocus(const QWidget *window);
 // What a frame's close box and maximise button and a taskbar's minimise send.
 void requestClose(const QWidget *window);
 void requestUnmaximise(const QWidget *window);
+// The maximise button of a frame: maximised when it is not, restored when it is.
+void requestToggleMaximise(const QWidget *window);
 void requestMinimise(const QWidget *window);
 
 // Runs xdotool with these arguments (real pointer and keys through the X server) and
