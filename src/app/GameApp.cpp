@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <QWindow>
 
 namespace {
 // Long enough for the splash to be on the screen before the rest of the start-up runs,
@@ -201,11 +200,8 @@ VoiceStudioWindow *GameApp::showVoiceStudio()
     VoiceStudioWindow *studio = ensure(m_studio, m_platform, m_voices, m_sound);
     // Opened from the menu, it stands in front of the menu, which some window managers
     // otherwise keep above every ordinary window.
-    if (created && m_menu && m_menu->isVisible()) {
-        studio->winId();
-        m_menu->winId();
-        studio->windowHandle()->setTransientParent(m_menu->windowHandle());
-    }
+    if (created && m_menu && m_menu->isVisible())
+        DesktopWindows::keepInFrontOf(studio, m_menu);
     if (created)
         connect(studio, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &GameApp::returnKeysToMenu); });
     return bringToFront(studio);

@@ -81,6 +81,7 @@ private slots:
     void minimisedMessageBoxComesBack();
     void confirmExitPlacedAlikeEitherWay();
     void restoredGameScreenKeepsItsFrameOnScreen();
+    void voiceStudioStandsInFrontOfTheMenu();
     void quitWithAboutMinimised();
     void aboutClientAreaPlacement();
     void messageBoxTitlesShowWhole();
@@ -583,6 +584,20 @@ void TestDesktop::restoredGameScreenKeepsItsFrameOnScreen()
         QVERIFY(keys(QString(QChar(u'a' + rightSlotOf(s)))));
         QTRY_COMPARE(textOf(s, "lblCorrect"), QStringLiteral("1"));
     }
+}
+
+void TestDesktop::voiceStudioStandsInFrontOfTheMenu()
+{
+    MenuWindow *menu = startGame();
+    QVERIFY(menu);
+    VoiceStudioWindow *studio = m_game->app.showVoiceStudio();
+    QVERIFY(QTest::qWaitForWindowExposed(studio));
+    QTest::qWait(500);
+    // Still on a running desktop (weston's window manager would have crashed and taken
+    // the X server with it), the studio shown in front of the menu.
+    QVERIFY(isViewable(studio) && isViewable(menu));
+    if (!windowManagerPlacesWindows())
+        QTRY_VERIFY(DesktopWindows::isStackedAbove(studio, menu));
 }
 
 void TestDesktop::quitWithAboutMinimised()
