@@ -314,11 +314,6 @@ StackingWatch::StackingWatch(QObject *parent) : QObject(parent)
 
 StackingWatch::~StackingWatch() = default;
 
-bool StackingWatch::isWatching() const
-{
-    return m_notifier != nullptr;
-}
-
 void StackingWatch::readEvents()
 {
 #ifdef LUMAREK_HAVE_XCB

@@ -66,8 +66,6 @@ public:
     explicit StackingWatch(QObject *parent = nullptr);
     ~StackingWatch() override;
 
-    bool isWatching() const;
-
 signals:
     // Several changes close together give one signal, after they are done.
     void stackingChanged();

@@ -6,6 +6,13 @@
 
 // The game names its files the Windows way: backslash separators, any letter case
 // ("Sounds\Oh.Wav", "sounds\Goh.wav"). This finds such a file on any file system.
+// The name of the entry of a folder that stands for `name` whatever its letter case: the
+// entry of that very name when there is one, else the first that differs only in letter
+// case, in the folder's order by name ("BAH.wav" before "Bah.wav" before "bah.wav"); empty
+// when none does. Every case-insensitive look-up of the game goes through here, so two
+// that ask for the same name always find the same file.
+QString entryIgnoringCase(const QString &folder, const QString &name);
+
 class FileLookup {
 public:
     // The local path of a game path: separators turned into '/', and each part that does

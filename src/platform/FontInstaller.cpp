@@ -121,11 +121,6 @@ void writeWholeFile(const QString &destination, const QByteArray &data)
     raiseError(GameError::PathFileAccessError);
 }
 
-void copyWholeFile(const QString &source, const QString &destination)
-{
-    writeWholeFile(destination, readSource(source));
-}
-
 void copyMissingFonts(Platform &platform)
 {
     const struct {

@@ -28,10 +28,6 @@ void copyMissingFonts(Platform &platform);
 // font file of the program folder that does not load as a font fails as a missing one.
 void copyFonts(Platform &platform);
 
-// Copies one file whole, replacing the destination; raises the matching error (file not
-// found, path not found, permission denied, disk full, ...) when it cannot.
-void copyWholeFile(const QString &source, const QString &destination);
-
 // Writes a file whole under the name given, replacing the entry of that name (a link is
 // replaced, not followed); the copy counts only once read back whole. Raises the
 // matching error when it cannot, and then leaves nothing behind.

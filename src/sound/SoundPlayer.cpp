@@ -59,14 +59,8 @@ QString SoundPlayer::resolve(const QString &clipFile, const QString &builtInPath
     QString path;
     if (!m_voiceFolder.isEmpty()) {
         // A recording of another letter case stands for the same clip.
-        path = m_voiceFolder + QLatin1Char('/') + clipFile;
-        if (!QFileInfo(path).isFile()) {
-            path.clear();
-            const QStringList entries = QDir(m_voiceFolder).entryList(QDir::Files);
-            for (const QString &entry : entries)
-                if (entry.compare(clipFile, Qt::CaseInsensitive) == 0)
-                    path = m_voiceFolder + QLatin1Char('/') + entry;
-        }
+        const QString entry = entryIgnoringCase(m_voiceFolder, clipFile);
+        path = entry.isEmpty() ? QString() : m_voiceFolder + QLatin1Char('/') + entry;
         // A damaged or foreign file gives way to the built-in recording.
         if (!path.isEmpty() && !Wav::isUsableClip(path))
             path.clear();

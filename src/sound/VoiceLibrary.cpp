@@ -2,6 +2,7 @@
 #include "sound/VoiceLibrary.h"
 
 #include "platform/AtomicSave.h"
+#include "platform/FileLookup.h"
 #include "platform/SettingsFile.h"
 #include "sound/WavFile.h"
 
@@ -15,14 +16,9 @@ const QString VoiceKey = QStringLiteral("voice/name");
 // from another computer may write "bah.wav").
 QString findClip(const QString &folder, const QString &clipFile)
 {
-    QString exact = folder + QLatin1Char('/') + clipFile;
-    if (QFileInfo(exact).isFile())
-        return exact;
-    const QStringList entries = QDir(folder).entryList(QDir::Files);
-    for (const QString &entry : entries)
-        if (entry.compare(clipFile, Qt::CaseInsensitive) == 0)
-            return folder + QLatin1Char('/') + entry;
-    return QString();
+    const QString entry = entryIgnoringCase(folder, clipFile);
+    const QString path = folder + QLatin1Char('/') + entry;
+    return !entry.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
 } // namespace
 
@@ -67,13 +63,7 @@ QString VoiceLibrary::nameTaken(const QString &name) const
 {
     // A voice is copied from computer to computer, some of which do not tell "Kid" from
     // "kid": names that differ only in their letter case are the same name.
-    if (QFileInfo::exists(folderOf(name)) || QFileInfo(folderOf(name)).isSymLink())
-        return name;
-    const QStringList entries = QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    for (const QString &entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    return QString();
+    return entryIgnoringCase(m_folder, name);
 }
 
 bool VoiceLibrary::exists(const QString &voice) const
@@ -177,14 +167,6 @@ bool VoiceLibrary::remove(const QString &voice, QString *reason)
     if (!m_settingsFile.isEmpty() && SettingsFile(m_settingsFile).value(VoiceKey).toString() == voice)
         choose(QString());
     return true;
-}
-
-QString VoiceLibrary::clipPath(const QString &voice, const QString &clipFile) const
-{
-    if (!exists(voice))
-        return QString();
-    const QString path = findClip(folderOf(voice), clipFile);
-    return !path.isEmpty() && Wav::isUsableClip(path) ? path : QString();
 }
 
 QStringList VoiceLibrary::recordedClips(const QString &voice) const

@@ -40,9 +40,6 @@ public:
     bool rename(const QString &from, const QString &to, QString *reason);
     bool remove(const QString &voice, QString *reason);
 
-    // The voice's own recording of a clip, when it has one the game can play; empty when it
-    // has none, or only a damaged or foreign file.
-    QString clipPath(const QString &voice, const QString &clipFile) const;
     // The clips of which the voice has a recording that the game can play.
     QStringList recordedClips(const QString &voice) const;
 

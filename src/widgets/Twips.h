@@ -24,8 +24,3 @@ constexpr QSize twSize(const QSize &twips)
 {
     return QSize(tw(twips.width()), tw(twips.height()));
 }
-
-constexpr int pxToTwips(int pixels)
-{
-    return pixels * TwipsPerPixel;
-}

@@ -17,6 +17,8 @@ private slots:
     void reportTexts();
     void stepsResumeWithTheNextStep();
     void filesIgnoreLetterCase();
+    void oneRuleForNamesThatDifferOnlyInCase_data();
+    void oneRuleForNamesThatDifferOnlyInCase();
     void fileExistsOnlyForOrdinaryFiles();
     void platformOnWaylandDesktops_data();
     void platformOnWaylandDesktops();
@@ -98,6 +100,44 @@ void TestErrors::filesIgnoreLetterCase()
     // ...and a path that matches nothing comes back with only its separators changed.
     QCOMPARE(fresh.localPath(dir.path() + QStringLiteral("\\Sounds\\Missing.wav")),
              dir.path() + QStringLiteral("/Sounds/Missing.wav"));
+}
+
+void TestErrors::oneRuleForNamesThatDifferOnlyInCase_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("found");
+    const QStringList two{"bah.wav", "BAH.wav"};
+    QTest::newRow("the very name first") << two << "bah.wav"
+                                         << "bah.wav";
+    QTest::newRow("else the first by name") << two << "Bah.wav"
+                                            << "BAH.wav";
+    QTest::newRow("whatever the case asked") << two << "bAH.WAV"
+                                             << "BAH.wav";
+    QTest::newRow("a folder counts as an entry") << QStringList{"voice/"} << "VOICE"
+                                                 << "voice";
+    QTest::newRow("nothing alike") << two << "Boh.wav" << QString();
+}
+
+// The game's every case-insensitive look-up (its own files, a voice's clips, a voice's
+// name) finds the same entry for the same name.
+void TestErrors::oneRuleForNamesThatDifferOnlyInCase()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, asked);
+    QFETCH(QString, found);
+    QTemporaryDir dir;
+    for (const QString &entry : entries) {
+        if (entry.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(dir.path()).mkdir(entry.chopped(1)));
+            continue;
+        }
+        QFile f(dir.filePath(entry));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(entryIgnoringCase(dir.path(), asked), found);
+    FileLookup files;
+    QCOMPARE(files.localPath(dir.filePath(asked)), dir.filePath(found.isEmpty() ? asked : found));
 }
 
 void TestErrors::fileExistsOnlyForOrdinaryFiles()

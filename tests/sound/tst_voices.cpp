@@ -75,6 +75,7 @@ private slots:
     void damagedAndForeignFilesAreNoRecordings();
     void theGamePlaysTheVoiceWithTheBuiltInClipsForTheRest();
     void aChangedClipIsLookedUpAnew();
+    void thePlayerAndTheLibraryAgreeOnTwoCases();
 };
 
 void TestVoices::theClipsOfTheGame()
@@ -329,10 +330,17 @@ void TestVoices::damagedAndForeignFilesAreNoRecordings()
     write(folder + QStringLiteral("/Boo.wav"), recording().left(300));
     write(folder + QStringLiteral("/Beh.wav"), "ID3 not a wave at all");
     QVERIFY(QDir(folder).mkdir(QStringLiteral("Boh.wav")));
-    QCOMPARE(voices.clipPath(QStringLiteral("Ours"), QStringLiteral("Bah.wav")), folder + QStringLiteral("/Bah.wav"));
-    QCOMPARE(voices.clipPath(QStringLiteral("Ours"), QStringLiteral("Bee.wav")), folder + QStringLiteral("/bee.wav"));
+    // What the game plays: the voice's recording, or the built-in one in place of a file
+    // that is none.
+    TestPlatform doubles;
+    QuizTables tables;
+    SoundPlayer player(doubles.platform().sound(), doubles.platform().random(), doubles.platform().files(), tables,
+                       doubles.platform().programFolder());
+    player.setVoiceFolder(folder);
+    QCOMPARE(player.clipPath(QStringLiteral("Bah.wav")), folder + QStringLiteral("/Bah.wav"));
+    QCOMPARE(player.clipPath(QStringLiteral("Bee.wav")), folder + QStringLiteral("/bee.wav"));
     for (const char *file : {"Boo.wav", "Beh.wav", "Boh.wav", "Buh.wav"})
-        QCOMPARE(voices.clipPath(QStringLiteral("Ours"), QString::fromLatin1(file)), QString());
+        QVERIFY(!player.clipPath(QString::fromLatin1(file)).startsWith(folder));
     QStringList recorded = voices.recordedClips(QStringLiteral("Ours"));
     recorded.sort();
     QCOMPARE(recorded, (QStringList{"Bah.wav", "bee.wav"}));
@@ -424,6 +432,28 @@ void TestVoices::aChangedClipIsLookedUpAnew()
     QVERIFY(voices.removeClip(QStringLiteral("Ours"), QStringLiteral("Bah.wav"), &reason));
     player.clipChanged(QStringLiteral("Bah.wav"));
     QCOMPARE(player.clipPath(QStringLiteral("Bah.wav")), builtIn);
+}
+
+// Two recordings of one clip whose names differ only in case (a voice copied from a
+// computer that tells them apart): the game plays the one the studio removes.
+void TestVoices::thePlayerAndTheLibraryAgreeOnTwoCases()
+{
+    TestPlatform doubles;
+    QuizTables tables;
+    SoundPlayer player(doubles.platform().sound(), doubles.platform().random(), doubles.platform().files(), tables,
+                       doubles.platform().programFolder());
+    VoiceLibrary voices(doubles.voicesFolder(), doubles.settingsFile());
+    QString reason;
+    QVERIFY(voices.create(QStringLiteral("Ours"), &reason));
+    const QString folder = voices.folderOf(QStringLiteral("Ours"));
+    write(folder + QStringLiteral("/bah.wav"), recording());
+    write(folder + QStringLiteral("/BAH.wav"), recording(-30));
+    player.setVoiceFolder(folder);
+    QCOMPARE(player.clipPath(QStringLiteral("Bah.wav")), folder + QStringLiteral("/BAH.wav"));
+    QVERIFY(voices.removeClip(QStringLiteral("Ours"), QStringLiteral("Bah.wav"), &reason));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/BAH.wav")));
+    player.clipChanged(QStringLiteral("Bah.wav"));
+    QCOMPARE(player.clipPath(QStringLiteral("Bah.wav")), folder + QStringLiteral("/bah.wav"));
 }
 
 LUMAREK_TEST_MAIN(TestVoices)
