@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QMutex>
-#include <QThread>
 #include <QTimer>
 
 #include <pulse/context.h>
@@ -317,25 +316,11 @@ private:
     QByteArray m_input;         // the one recorded from
 };
 
-namespace {
-// One microphone thread for the whole run, never stopped or waited for.
-QThread *microphoneThread()
-{
-    static QThread *const thread = [] {
-        auto *t = new QThread;
-        t->setObjectName(QStringLiteral("Lumarek microphone"));
-        t->start();
-        return t;
-    }();
-    return thread;
-}
-} // namespace
-
 PulseMicrophone::PulseMicrophone() : m_shared(std::make_shared<MicrophoneShared>())
 {
     m_shared->owner = this;
     m_worker = new MicrophoneWorker(m_shared);
-    m_worker->moveToThread(microphoneThread());
+    m_worker->moveToThread(PulseServer::workerThread());
     // The inputs are known a moment later, long before anyone presses Record.
     QMetaObject::invokeMethod(m_worker, &MicrophoneWorker::begin, Qt::QueuedConnection);
 }

@@ -11,8 +11,9 @@ class MicrophoneWorker;
 struct MicrophoneShared;
 
 // The microphone through the desktop's sound server (PulseAudio, or PipeWire's PulseAudio
-// service), talked to on a thread of its own: starting, stopping and a server that stalls
-// never hold up the window. The server hands over 16-bit mono at the rate asked for.
+// service), talked to on the sound thread, never the window's: starting, stopping and a
+// server that stalls never hold up the window. The server hands over 16-bit mono at the
+// rate asked for.
 //
 // It records from the server's default input, or from the first input there is when the
 // default is only the monitor of an output (what a machine without a microphone offers).

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QThread>
 
 #include <pulse/context.h>
 #include <pulse/proplist.h>
@@ -22,6 +23,17 @@ void PulseServer::onContextState(pa_context *, void *userdata)
     auto *server = static_cast<PulseServer *>(userdata);
     QMetaObject::invokeMethod(
         server, [server] { server->onStateChanged(); }, Qt::QueuedConnection);
+}
+
+QThread *PulseServer::workerThread()
+{
+    static QThread *const thread = [] {
+        auto *t = new QThread;
+        t->setObjectName(QStringLiteral("Lumarek sound"));
+        t->start();
+        return t;
+    }();
+    return thread;
 }
 
 PulseServer::Locker::Locker(const PulseServer &server) : m_loop(server.m_loop)

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QTimer>
 
+class QThread;
 struct pa_context;
 struct pa_threaded_mainloop;
 
@@ -39,6 +40,10 @@ public:
     };
 
     static constexpr int RetryMs = 500;
+
+    // The one thread, for the whole run, where the sound output and the microphone decide
+    // and talk to their servers; never stopped or waited for: the program ends without it.
+    static QThread *workerThread();
 
 signals:
     // On this object's thread.

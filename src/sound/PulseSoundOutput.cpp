@@ -6,7 +6,6 @@
 
 #include <QHash>
 #include <QMutex>
-#include <QThread>
 #include <QTimer>
 
 #include <pulse/context.h>
@@ -392,25 +391,10 @@ private:
     std::size_t m_nextTag = 0;
 };
 
-namespace {
-// One sound thread for the whole run, never stopped or waited for: the program ends
-// without it.
-QThread *soundThread()
-{
-    static QThread *const thread = [] {
-        auto *t = new QThread;
-        t->setObjectName(QStringLiteral("Lumarek sound"));
-        t->start();
-        return t;
-    }();
-    return thread;
-}
-} // namespace
-
 PulseSoundOutput::PulseSoundOutput() : m_requests(std::make_shared<SoundRequests>())
 {
     m_worker = new SoundWorker(m_requests);
-    m_worker->moveToThread(soundThread());
+    m_worker->moveToThread(PulseServer::workerThread());
 }
 
 PulseSoundOutput::~PulseSoundOutput()

@@ -11,7 +11,7 @@ class SoundWorker;
 struct SoundRequests;
 
 // Sound through the desktop's sound server (PulseAudio, or PipeWire's PulseAudio
-// service), on a thread of its own: the game's window never waits on the server, whatever
+// service), on the sound thread: the game's window never waits on the server, whatever
 // it does (a server that stalls or vanishes only silences the game, and a server that
 // comes back is used again within a second). A request replaces any request the sound
 // thread has not taken yet, so a server that comes back plays the latest sound, not a

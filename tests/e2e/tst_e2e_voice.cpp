@@ -182,6 +182,7 @@ private:
     void shot(const QString &name);
     VoiceStudioWindow *openStudio();
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    bool sayTheWord(VoiceStudioWindow *studio);
 
     bool m_noSource = false;
     std::optional<RealMachine> m_machine;
@@ -233,6 +234,21 @@ void TestVoiceEndToEnd::key(int key, Qt::KeyboardModifiers modifiers)
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     QVERIFY(target);
     QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+// The teacher says the word into the microphone while the studio records: true once the
+// recording has stopped by itself with a take waiting.
+bool TestVoiceEndToEnd::sayTheWord(VoiceStudioWindow *studio)
+{
+    QProcess teacher;
+    teacher.start(QStringLiteral("paplay"),
+                  {QStringLiteral("--device=micsink"), qEnvironmentVariable("LUMAREK_TEST_RECORDING")});
+    if (!teacher.waitForStarted())
+        return false;
+    const bool stopped = QTest::qWaitFor([studio] { return !studio->isRecording(); }, 8000);
+    teacher.kill();
+    teacher.waitForFinished();
+    return stopped && studio->hasTake();
 }
 
 // The studio from the menu, with the keys: Alt+V.
@@ -413,14 +429,7 @@ void TestVoiceEndToEnd::aWholeVoiceInOneGo()
         QCOMPARE(clips->currentRow(), clip);
         key(Qt::Key_R);
         QVERIFY2(studio->isRecording(), qPrintable(textOf(studio, "lblStatus")));
-        QProcess teacher;
-        teacher.start(QStringLiteral("paplay"),
-                      {QStringLiteral("--device=micsink"), qEnvironmentVariable("LUMAREK_TEST_RECORDING")});
-        QVERIFY(teacher.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(!studio->isRecording(), 8000);
-        teacher.kill();
-        teacher.waitForFinished();
-        QVERIFY2(studio->hasTake(),
+        QVERIFY2(sayTheWord(studio),
                  qPrintable(QStringLiteral("clip %1: %2").arg(clip).arg(textOf(studio, "lblStatus"))));
         key(Qt::Key_Return);
         QVERIFY(!studio->hasTake());
@@ -541,13 +550,7 @@ void TestVoiceEndToEnd::aMicrophoneUnpluggedAndPluggedBack()
     QTRY_COMPARE_WITH_TIMEOUT(textOf(studio, "lblStatus"), VoiceStudioWindow::MicrophoneBack, 3000);
     key(Qt::Key_R);
     QVERIFY(studio->isRecording());
-    QProcess teacher;
-    teacher.start(QStringLiteral("paplay"),
-                  {QStringLiteral("--device=micsink"), qEnvironmentVariable("LUMAREK_TEST_RECORDING")});
-    QVERIFY(teacher.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!studio->isRecording(), 8000);
-    teacher.waitForFinished();
-    QVERIFY2(studio->hasTake(), qPrintable(textOf(studio, "lblStatus")));
+    QVERIFY2(sayTheWord(studio), qPrintable(textOf(studio, "lblStatus")));
     key(Qt::Key_T);
     QVERIFY(!studio->hasTake());
     key(Qt::Key_Escape);
@@ -585,13 +588,7 @@ void TestVoiceEndToEnd::recordingWhileTheServerIsStalled()
     QTest::qWait(1000);
     key(Qt::Key_R);
     QVERIFY2(studio->isRecording(), qPrintable(textOf(studio, "lblStatus")));
-    QProcess teacher;
-    teacher.start(QStringLiteral("paplay"),
-                  {QStringLiteral("--device=micsink"), qEnvironmentVariable("LUMAREK_TEST_RECORDING")});
-    QVERIFY(teacher.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!studio->isRecording(), 8000);
-    teacher.waitForFinished();
-    QVERIFY2(studio->hasTake(), qPrintable(textOf(studio, "lblStatus")));
+    QVERIFY2(sayTheWord(studio), qPrintable(textOf(studio, "lblStatus")));
     key(Qt::Key_T);
     key(Qt::Key_Escape);
     QTRY_VERIFY(!m_app->voiceStudio());

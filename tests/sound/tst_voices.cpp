@@ -51,6 +51,14 @@ QStringList everythingIn(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// The game's sound player over test doubles: what it plays is noted, never heard.
+struct PlayerOverDoubles {
+    TestPlatform doubles;
+    QuizTables tables;
+    SoundPlayer player{doubles.platform().sound(), doubles.platform().random(), doubles.platform().files(), tables,
+                       doubles.platform().programFolder()};
+};
+
 int entryPlaying(const QString &file)
 {
     const auto &chart = syllableChart();
@@ -332,10 +340,8 @@ void TestVoices::damagedAndForeignFilesAreNoRecordings()
     QVERIFY(QDir(folder).mkdir(QStringLiteral("Boh.wav")));
     // What the game plays: the voice's recording, or the built-in one in place of a file
     // that is none.
-    TestPlatform doubles;
-    QuizTables tables;
-    SoundPlayer player(doubles.platform().sound(), doubles.platform().random(), doubles.platform().files(), tables,
-                       doubles.platform().programFolder());
+    PlayerOverDoubles game;
+    SoundPlayer &player = game.player;
     player.setVoiceFolder(folder);
     QCOMPARE(player.clipPath(QStringLiteral("Bah.wav")), folder + QStringLiteral("/Bah.wav"));
     QCOMPARE(player.clipPath(QStringLiteral("Bee.wav")), folder + QStringLiteral("/bee.wav"));
@@ -348,11 +354,10 @@ void TestVoices::damagedAndForeignFilesAreNoRecordings()
 
 void TestVoices::theGamePlaysTheVoiceWithTheBuiltInClipsForTheRest()
 {
-    TestPlatform doubles;
-    QuizTables tables;
-    fillTablesFromChart(tables);
-    SoundPlayer player(doubles.platform().sound(), doubles.platform().random(), doubles.platform().files(), tables,
-                       doubles.platform().programFolder());
+    PlayerOverDoubles game;
+    TestPlatform &doubles = game.doubles;
+    SoundPlayer &player = game.player;
+    fillTablesFromChart(game.tables);
     VoiceLibrary voices(doubles.voicesFolder(), doubles.settingsFile());
     QString reason;
     QVERIFY(voices.create(QStringLiteral("Ours"), &reason));
@@ -387,7 +392,7 @@ void TestVoices::theGamePlaysTheVoiceWithTheBuiltInClipsForTheRest()
     QCOMPARE(doubles.sound->played.last(), QString());
     // Letter names too, and the feedback sounds are not part of a voice.
     QVERIFY(voices.saveClip(QStringLiteral("Ours"), QStringLiteral("Aleph.wav"), recording(), &reason));
-    fillLetters(tables);
+    fillLetters(game.tables);
     player.playEntry(0);
     QCOMPARE(doubles.sound->played.last(), folder + QStringLiteral("/Aleph.wav"));
     player.playEntry(1);
@@ -403,10 +408,9 @@ void TestVoices::theGamePlaysTheVoiceWithTheBuiltInClipsForTheRest()
 
 void TestVoices::aChangedClipIsLookedUpAnew()
 {
-    TestPlatform doubles;
-    QuizTables tables;
-    SoundPlayer player(doubles.platform().sound(), doubles.platform().random(), doubles.platform().files(), tables,
-                       doubles.platform().programFolder());
+    PlayerOverDoubles game;
+    TestPlatform &doubles = game.doubles;
+    SoundPlayer &player = game.player;
     VoiceLibrary voices(doubles.voicesFolder(), doubles.settingsFile());
     QString reason;
     QVERIFY(voices.create(QStringLiteral("Ours"), &reason));
@@ -438,10 +442,9 @@ void TestVoices::aChangedClipIsLookedUpAnew()
 // computer that tells them apart): the game plays the one the studio removes.
 void TestVoices::thePlayerAndTheLibraryAgreeOnTwoCases()
 {
-    TestPlatform doubles;
-    QuizTables tables;
-    SoundPlayer player(doubles.platform().sound(), doubles.platform().random(), doubles.platform().files(), tables,
-                       doubles.platform().programFolder());
+    PlayerOverDoubles game;
+    TestPlatform &doubles = game.doubles;
+    SoundPlayer &player = game.player;
     VoiceLibrary voices(doubles.voicesFolder(), doubles.settingsFile());
     QString reason;
     QVERIFY(voices.create(QStringLiteral("Ours"), &reason));
