@@ -181,6 +181,7 @@ private slots:
 private:
     void shot(const QString &name);
     VoiceStudioWindow *openStudio();
+    VoiceStudioWindow *openStudioAt(int clip);
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     bool sayTheWord(VoiceStudioWindow *studio);
 
@@ -265,6 +266,18 @@ VoiceStudioWindow *TestVoiceEndToEnd::openStudio()
     for (int waited = 0; studio && QApplication::activeWindow() != studio && waited < 3000; waited += 50)
         QTest::qWait(50);
     return studio && QApplication::activeWindow() == studio ? studio : nullptr;
+}
+
+// The studio, with the list of clips at this clip and the keyboard.
+VoiceStudioWindow *TestVoiceEndToEnd::openStudioAt(int clip)
+{
+    VoiceStudioWindow *studio = openStudio();
+    if (!studio)
+        return nullptr;
+    auto *clips = child<QTableWidget>(studio, "lstClips");
+    clips->setFocus();
+    clips->setCurrentCell(clip, 1);
+    return studio;
 }
 
 void TestVoiceEndToEnd::recordAVoiceAndHearItInAGame()
@@ -376,12 +389,9 @@ void TestVoiceEndToEnd::aSilentSource()
 {
     if (m_noSource)
         QSKIP("no source in this run");
-    VoiceStudioWindow *studio = openStudio();
+    VoiceStudioWindow *studio = openStudioAt(5);
     QVERIFY(studio);
     QCOMPARE(textOf(studio, "lblCount"), QStringLiteral("1 of 170 recorded")); // the voice chosen before
-    auto *clips = child<QTableWidget>(studio, "lstClips");
-    clips->setFocus();
-    clips->setCurrentCell(5, 1);
     key(Qt::Key_R);
     QVERIFY(studio->isRecording());
     // Nothing is said: at 4 s it stops, and nothing is kept.
@@ -503,11 +513,8 @@ void TestVoiceEndToEnd::aMicrophoneUnpluggedAndPluggedBack()
 {
     if (m_noSource)
         QSKIP("no source in this run");
-    VoiceStudioWindow *studio = openStudio();
+    VoiceStudioWindow *studio = openStudioAt(7);
     QVERIFY(studio);
-    auto *clips = child<QTableWidget>(studio, "lstClips");
-    clips->setFocus();
-    clips->setCurrentCell(7, 1);
 
     // Unplugged while recording, with another input there: the recording stops at once and
     // says why, rather than going on from the other input.
@@ -561,11 +568,8 @@ void TestVoiceEndToEnd::recordingWhileTheServerIsStalled()
 {
     if (m_noSource)
         QSKIP("no source in this run");
-    VoiceStudioWindow *studio = openStudio();
+    VoiceStudioWindow *studio = openStudioAt(9);
     QVERIFY(studio);
-    auto *clips = child<QTableWidget>(studio, "lstClips");
-    clips->setFocus();
-    clips->setCurrentCell(9, 1);
     // The server stops answering; R, and the window goes on answering all along. With no
     // sound coming, the recording gives up and says so.
     QVERIFY(signalSoundServer(SIGSTOP));

@@ -57,6 +57,17 @@ struct PlayerOverDoubles {
     QuizTables tables;
     SoundPlayer player{doubles.platform().sound(), doubles.platform().random(), doubles.platform().files(), tables,
                        doubles.platform().programFolder()};
+    VoiceLibrary voices{doubles.voicesFolder(), doubles.settingsFile()};
+
+    // A voice "Ours", which the player speaks with; its folder.
+    QString ourVoice()
+    {
+        QString reason;
+        if (!voices.create(QStringLiteral("Ours"), &reason))
+            return QString();
+        player.setVoiceFolder(voices.folderOf(QStringLiteral("Ours")));
+        return voices.folderOf(QStringLiteral("Ours"));
+    }
 };
 
 int entryPlaying(const QString &file)
@@ -411,11 +422,10 @@ void TestVoices::aChangedClipIsLookedUpAnew()
     PlayerOverDoubles game;
     TestPlatform &doubles = game.doubles;
     SoundPlayer &player = game.player;
-    VoiceLibrary voices(doubles.voicesFolder(), doubles.settingsFile());
+    VoiceLibrary &voices = game.voices;
     QString reason;
-    QVERIFY(voices.create(QStringLiteral("Ours"), &reason));
-    const QString folder = voices.folderOf(QStringLiteral("Ours"));
-    player.setVoiceFolder(folder);
+    const QString folder = game.ourVoice();
+    QVERIFY(!folder.isEmpty());
     const QString builtIn = doubles.platform().programFolder() + QStringLiteral("/Sounds/Bah.wav");
     QCOMPARE(player.clipPath(QStringLiteral("Bah.wav")), builtIn);
 
@@ -443,15 +453,13 @@ void TestVoices::aChangedClipIsLookedUpAnew()
 void TestVoices::thePlayerAndTheLibraryAgreeOnTwoCases()
 {
     PlayerOverDoubles game;
-    TestPlatform &doubles = game.doubles;
     SoundPlayer &player = game.player;
-    VoiceLibrary voices(doubles.voicesFolder(), doubles.settingsFile());
+    VoiceLibrary &voices = game.voices;
     QString reason;
-    QVERIFY(voices.create(QStringLiteral("Ours"), &reason));
-    const QString folder = voices.folderOf(QStringLiteral("Ours"));
+    const QString folder = game.ourVoice();
+    QVERIFY(!folder.isEmpty());
     write(folder + QStringLiteral("/bah.wav"), recording());
     write(folder + QStringLiteral("/BAH.wav"), recording(-30));
-    player.setVoiceFolder(folder);
     QCOMPARE(player.clipPath(QStringLiteral("Bah.wav")), folder + QStringLiteral("/BAH.wav"));
     QVERIFY(voices.removeClip(QStringLiteral("Ours"), QStringLiteral("Bah.wav"), &reason));
     QVERIFY(!QFile::exists(folder + QStringLiteral("/BAH.wav")));
