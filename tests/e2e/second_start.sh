@@ -8,6 +8,14 @@ set -euo pipefail
 program=${1:?usage: second_start.sh PATH-TO-LUMAREK}
 fail() { echo "FAIL: $*"; exit 1; }
 visible() { (xdotool search --onlyvisible --name "$1" 2>/dev/null || true) | wc -l; }
+# Games on this test's display only: other tests may run the program at the same time.
+games_here() {
+    local n=0 pid
+    for pid in $(pgrep -x lumarek || true); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && n=$((n + 1))
+    done
+    echo $n
+}
 
 "$program" >/dev/null 2>&1 &
 first=$!
@@ -22,7 +30,7 @@ echo "the second start ended after $took ms: $(cat "$out")"
 kill -0 $first || fail "the first game ended"
 for _ in $(seq 100); do [ "$(visible '^Lumarek$')" -ge 2 ] && break; sleep 0.1; done
 [ "$(visible '^Lumarek$')" -eq 2 ] || fail "$(visible '^Lumarek$') windows called Lumarek, not the menu and the backdrop"
-[ "$(pgrep -c -x lumarek || true)" -le 1 ] || fail "two games run"
+[ "$(games_here)" -eq 1 ] || fail "$(games_here) games run"
 
 # The menu minimised (the smaller of the two windows; the backdrop fills the screen): a
 # third start brings it back, with the keyboard.
