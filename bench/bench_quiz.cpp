@@ -3,7 +3,6 @@
 // entry asked and of three wrong answers with different names), in Letters mode and over
 // the full 262-entry syllable chart. Run: build/bench_quiz
 #include "content/QuizTables.h"
-#include "content/SyllableChart.h"
 #include "platform/NativeServices.h"
 #include "quiz/EntryDraw.h"
 #include "quiz/QuestionBuilder.h"
@@ -18,7 +17,7 @@ struct Draw {
         if (mode == LettersMode)
             fillLetters(tables);
         else
-            fillTablesFromChart(tables);
+            fillSyllables(tables);
         tables.quizMode = mode;
     }
     MixingRandom random;

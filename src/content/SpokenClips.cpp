@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "content/SpokenClips.h"
 
-#include "content/LetterCatalogue.h"
-#include "content/SyllableChart.h"
+#include "content/Items.h"
 
 #include <QHash>
 
@@ -24,28 +23,28 @@ QString consonantOf(const QString &name)
 QList<SpokenClip> buildClips()
 {
     QList<SpokenClip> clips;
-    for (const LetterEntry &letter : LetterCatalogue)
-        clips.append({fileOf(QString::fromLatin1(letter.sound)),
-                      QString::fromLatin1(letter.name),
-                      {QByteArray(1, letter.glyph)},
-                      true});
+    for (int entry = 0; entry < LetterCount; ++entry) {
+        const ContentItem &letter = *itemAt(LettersMode, entry);
+        clips.append({fileOf(letter.clip), letter.name, {letter.printGlyph}, true});
+    }
 
     // The chart names some files with other letter cases ("voo.wav", "Oh.Wav"): the clip
     // takes the name its file has in the Sounds folder, capital first, ".wav" after.
     QHash<QString, qsizetype> byFile;
     QList<SpokenClip> syllables;
-    for (const ChartEntry &entry : syllableChart()) {
-        if (entry.sound.isEmpty())
+    for (int entry = 0; entry < EntryCount; ++entry) {
+        const ContentItem &syllable = *itemAt(SoundsMode, entry);
+        if (syllable.clip.isEmpty())
             continue;
-        const QString stem = fileOf(entry.sound).chopped(4).toLower();
+        const QString stem = fileOf(syllable.clip).chopped(4).toLower();
         auto found = byFile.constFind(stem);
         if (found == byFile.constEnd()) {
             found = byFile.insert(stem, syllables.size());
             syllables.append({stem.left(1).toUpper() + stem.mid(1) + QStringLiteral(".wav"), stem, {}, false});
         }
         QList<QByteArray> &glyphs = syllables[*found].glyphs;
-        if (!glyphs.contains(entry.glyph))
-            glyphs.append(entry.glyph);
+        if (!glyphs.contains(syllable.printGlyph))
+            glyphs.append(syllable.printGlyph);
     }
     std::stable_sort(syllables.begin(), syllables.end(), [](const SpokenClip &a, const SpokenClip &b) {
         const QString ca = consonantOf(a.name), cb = consonantOf(b.name);

@@ -7,9 +7,10 @@
 
 #include <array>
 
-// The syllable chart: every sound a consonant makes with a vowel, one entry per label of
-// the chart window. 20 columns (one per vowel form, in two blocks of ten) by 14 rows (one
-// per consonant, 13 in each block, plus two extra final-kaf syllables in row 13).
+// The syllable chart: every sound a consonant makes with a vowel, one entry per syllable
+// of Sounds mode, as the content file gives them. 20 columns (one per vowel form, in two
+// blocks of ten) by 14 rows (one per consonant, 13 in each block, plus two extra
+// final-kaf syllables in row 13).
 struct ChartEntry {
     int column = 0;
     int row = 0;
@@ -19,11 +20,6 @@ struct ChartEntry {
 };
 
 const std::array<ChartEntry, 262> &syllableChart();
-
-// Writes the chart's 262 entries straight into the quiz tables, as loading the chart
-// window does, without the window (for tests and measurements of the question engine).
-struct QuizTables;
-void fillTablesFromChart(QuizTables &tables);
 
 // Where the label of an entry stands in the chart window, in twips.
 QRect chartLabelTwips(int entry);

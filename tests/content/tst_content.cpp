@@ -2,7 +2,7 @@
 #include "ScreenFixture.h"
 
 #include "app/GameApp.h"
-#include "content/LetterCatalogue.h"
+#include "content/Items.h"
 #include "content/QuizTables.h"
 #include "content/SyllableChart.h"
 #include "platform/ErrorReport.h"
@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 QByteArray bytes(const QString &hex)
@@ -67,6 +69,10 @@ private slots:
     void chartLayout();
     void fillsAfterEachOther();
     void chartLabelClickPlaysAndTurnsRed();
+    void itemIds_data();
+    void itemIds();
+    void damagedContentIsReported_data();
+    void damagedContentIsReported();
 
 private:
     QuizTables m_tables;
@@ -258,6 +264,128 @@ void TestContent::chartLabelClickPlaysAndTurnsRed()
     // The silent syllables play nothing.
     QTest::mouseClick(child<ChartLabel>(chart, "lblHebrewSound92"), Qt::LeftButton);
     QCOMPARE(game.doubles.sound->played.last(), QString());
+}
+
+void TestContent::itemIds_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("id");
+    const struct {
+        const char *what;
+        std::int16_t mode;
+        int entry;
+        const char *id;
+    } rows[] = {
+        {"aleph", LettersMode, 0, "05D0"},
+        {"bet: the dagesh is part of the letter", LettersMode, 1, "05D1-05BC"},
+        {"shin", LettersMode, 28, "05E9-05C1"},
+        {"tav, the last letter", LettersMode, 30, "05EA"},
+        {"chah: final kaf with kamatz", SoundsMode, 0, "05DA-05B8"},
+        {"soo: sin, then the shuruk", SoundsMode, 1, "05E9-05C2-05D5-05BC"},
+        {"ooh: aleph with shuruk", SoundsMode, 13, "05D0-05D5-05BC"},
+        {"chuh: final kaf with sheva", SoundsMode, 14, "05DA-05B0"},
+        {"soh: sin with holam male", SoundsMode, 15, "05E9-05C2-05D5-05B9"},
+        {"soh: sin whose dot is the holam", SoundsMode, 28, "05E9-05B9-05C2"},
+        {"poh: the holam before the dagesh", SoundsMode, 31, "05E4-05B9-05BC"},
+        {"yoo drawn with a kubutz of its own", SoundsMode, 48, "05D9-05BB"},
+        {"ooh: aleph with kubutz", SoundsMode, 53, "05D0-05BB"},
+        {"silent aleph", SoundsMode, 92, "05D0-05B0"},
+        {"loh drawn with its own lamed", SoundsMode, 164, "05DC-05B9"},
+        {"silent ayin", SoundsMode, 214, "05E2-05B0"},
+        {"beh: the segol before the dagesh", SoundsMode, 261, "05D1-05B6-05BC"},
+        {"past the letters", LettersMode, 31, ""},
+        {"before the first entry", SoundsMode, -1, ""},
+        {"past the chart", SoundsMode, 262, ""},
+        {"no mode chosen yet", 0, 0, ""},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.what) << int(r.mode) << r.entry << QString::fromLatin1(r.id);
+}
+
+void TestContent::itemIds()
+{
+    QFETCH(int, mode);
+    QFETCH(int, entry);
+    QFETCH(QString, id);
+    QCOMPARE(itemId(std::int16_t(mode), entry), id);
+    const ContentItem *item = itemAt(std::int16_t(mode), entry);
+    QCOMPARE(item != nullptr, !id.isEmpty());
+    if (!item)
+        return;
+    // The item of an entry is the one whose entry in that mode it is.
+    QCOMPARE(mode == LettersMode ? item->letterEntry : item->soundEntry, entry);
+    QCOMPARE(item->text.size(), id.count(QLatin1Char('-')) + 1);
+}
+
+void TestContent::damagedContentIsReported_data()
+{
+    // Each case damages one line of the game's own content file: the line of `id` reads
+    // `damaged` instead ("" empties it). In the fault, <here> is the number of that line.
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("damaged");
+    QTest::addColumn<QString>("fault");
+    const QString bet = QStringLiteral("05D1-05BC\t\u05D1\u05BC\tbet\tSounds\\bet.wav\t1\t-\t43\t43");
+    const auto betWith = [&](const QString &from, const QString &to) { return QString(bet).replace(from, to); };
+    QTest::newRow("a column missing") << "05D1-05BC" << betWith(QStringLiteral("\t43\t43"), QStringLiteral("\t43"))
+                                      << "line <here>: 7 columns, expected 8";
+    QTest::newRow("an id in lower case") << "05D1-05BC"
+                                         << betWith(QStringLiteral("05D1-05BC"), QStringLiteral("05d1-05bc"))
+                                         << "line <here>: the id 05d1-05bc is not that of the text, 05D1-05BC";
+    QTest::newRow("an id that leaves out a mark")
+        << "05D1-05BC" << betWith(QStringLiteral("05D1-05BC"), QStringLiteral("05D1"))
+        << "line <here>: the id 05D1 is not that of the text, 05D1-05BC";
+    QTest::newRow("marks out of canonical order")
+        << "05E4-05B9-05BC"
+        << QStringLiteral("05E4-05BC-05B9\t\u05E4\u05BC\u05B9\tpoh\tSounds\\Poh.wav\t-\t31\tAB 50\tAB 50")
+        << "line <here>: the text is not in NFD (its marks are not in canonical order)";
+    QTest::newRow("a mark before the letter")
+        << "05D1-05BC" << betWith(QStringLiteral("\u05D1\u05BC"), QStringLiteral("\u05BC\u05D1"))
+        << "line <here>: the text begins with U+05BC, not with a Hebrew letter";
+    QTest::newRow("a letter of another script")
+        << "05D1-05BC" << betWith(QStringLiteral("\u05BC\t"), QStringLiteral("b\t"))
+        << "line <here>: the text holds U+0062, neither a Hebrew letter nor a Hebrew mark";
+    QTest::newRow("an empty clip") << "05D1-05BC" << betWith(QStringLiteral("Sounds\\bet.wav"), QString())
+                                   << "line <here>: the clip is empty: '-' stands for none";
+    QTest::newRow("a letter entry past the letters")
+        << "05D1-05BC" << betWith(QStringLiteral("\t1\t-"), QStringLiteral("\t31\t-"))
+        << "line <here>: the entries '31' and '-' are not '-' or 0-30 and 0-261";
+    QTest::newRow("in neither mode") << "05D1-05BC" << betWith(QStringLiteral("\t1\t-"), QStringLiteral("\t-\t-"))
+                                     << "line <here>: the item has an entry in neither mode";
+    QTest::newRow("glyph codes that are no hex bytes")
+        << "05D1-05BC" << betWith(QStringLiteral("\t43\t43"), QStringLiteral("\t43\tC"))
+        << "line <here>: the glyph codes '43' and 'C' are not hex bytes such as 'A9 43'";
+    QTest::newRow("an entry given twice") << "05D1-05BC" << betWith(QStringLiteral("\t1\t-"), QStringLiteral("\t0\t-"))
+                                          << "line <here>: letter entry 0 is already on line 1";
+    QTest::newRow("an item given twice") << "05D1-05BC"
+                                         << QStringLiteral("05D0\t\u05D0\taleph\tSounds\\Aleph.wav\t1\t-\t74\t74")
+                                         << "line <here>: the id 05D0 is already on line 1";
+    QTest::newRow("a syllable missing") << "05E1-05D5-05BC" << QString() << "no line has sound entry 5";
+}
+
+void TestContent::damagedContentIsReported()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, damaged);
+    QFETCH(QString, fault);
+    QFile file(QStringLiteral(":/content/items.tsv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // The items alone, so that aleph, the first, is on line 1.
+    QList<QByteArray> lines;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (!line.isEmpty() && !line.startsWith('#'))
+            lines.append(line);
+    const qsizetype at = std::find_if(lines.begin(), lines.end(),
+                                      [&](const QByteArray &line) { return line.startsWith(id.toLatin1() + '\t'); })
+                         - lines.begin();
+    QVERIFY(at < lines.size());
+    QString none = QStringLiteral("not cleared");
+    QCOMPARE(readItems(lines.join('\n'), &none).size(), 293); // undamaged, it reads
+    QVERIFY(none.isEmpty());
+    lines[at] = damaged.toUtf8();
+    QString reported = QStringLiteral("not set");
+    QVERIFY(readItems(lines.join('\n'), &reported).isEmpty());
+    QCOMPARE(reported, QString(fault).replace(QLatin1String("<here>"), QString::number(at + 1)));
 }
 
 QTEST_MAIN(TestContent)

@@ -2,9 +2,7 @@
 #include "ScreenFixture.h"
 #include "TestPlatform.h"
 
-#include "content/LetterCatalogue.h"
 #include "content/QuizTables.h"
-#include "content/SyllableChart.h"
 #include "platform/NativeServices.h"
 #include "quiz/EntryDraw.h"
 #include "quiz/QuestionBuilder.h"

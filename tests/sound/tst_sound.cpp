@@ -3,7 +3,6 @@
 #include "WavFiles.h"
 
 #include "content/QuizTables.h"
-#include "content/SyllableChart.h"
 #include "sound/SoundPlayer.h"
 #include "sound/WavFile.h"
 
@@ -99,7 +98,7 @@ void TestSound::entrySounds()
     QFETCH(int, entry);
     QFETCH(QString, file);
     SoundRig rig;
-    fillTablesFromChart(rig.tables);
+    fillSyllables(rig.tables);
     rig.player.playEntry(Int16(entry));
     QCOMPARE(rig.doubles.sound->played.size(), 1);
     const QString expected = file.isEmpty() ? QString() : rig.dataFolder() + QLatin1Char('/') + file;

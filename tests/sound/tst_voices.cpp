@@ -9,7 +9,6 @@
 #include "TestPlatform.h"
 
 #include "app/GameApp.h"
-#include "content/LetterCatalogue.h"
 #include "content/QuizTables.h"
 #include "content/SpokenClips.h"
 #include "content/SyllableChart.h"
@@ -368,7 +367,7 @@ void TestVoices::theGamePlaysTheVoiceWithTheBuiltInClipsForTheRest()
     PlayerOverDoubles game;
     TestPlatform &doubles = game.doubles;
     SoundPlayer &player = game.player;
-    fillTablesFromChart(game.tables);
+    fillSyllables(game.tables);
     VoiceLibrary voices(doubles.voicesFolder(), doubles.settingsFile());
     QString reason;
     QVERIFY(voices.create(QStringLiteral("Ours"), &reason));

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ScreenFixture.h"
 
-#include "content/SyllableChart.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,7 +10,7 @@
 void fillTablesFor(QuizTables &tables, std::int16_t mode)
 {
     if (mode == SoundsMode)
-        fillTablesFromChart(tables);
+        fillSyllables(tables);
     else
         fillLetters(tables);
     tables.quizMode = mode;
