@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
     game->showBackdrop();
     MenuWindow *menu = game->showMenu();
 
-    // One round in each mode: Letters, then Sounds (which loads the syllable chart),
+    // One round in each mode: Letters, then Sounds,
     // started from the menu as a player would.
     auto round = [&](std::int16_t mode, int count) {
         menu->findChild<QRadioButton *>(mode == SoundsMode ? QStringLiteral("optSounds") : QStringLiteral("optLetters"))
@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
         game->play();
         SinglePlayerScreen *s = game->singlePlayer();
         answerQuestions(s, count);
-        s->close(); // leaving unloads the chart
+        s->close();
         QCoreApplication::processEvents();
     };
     // Warm up: every recording is loaded once and kept, so the first rounds grow.

@@ -9,7 +9,6 @@
 #include "screens/MenuWindow.h"
 #include "screens/SinglePlayerScreen.h"
 #include "screens/SplashWindow.h"
-#include "screens/SyllableChartWindow.h"
 #include "screens/TeamScreen.h"
 #include "screens/VoiceStudioWindow.h"
 #include "widgets/LayoutFreeKeys.h"
@@ -50,8 +49,8 @@ GameApp::GameApp(Platform &platform, QObject *parent)
 
 GameApp::~GameApp()
 {
-    const QList<QPointer<QWidget>> windows = {m_singlePlayer.data(), m_team.data(), m_chart.data(),    m_studio.data(),
-                                              m_about.data(),        m_menu.data(), m_backdrop.data(), m_splash.data()};
+    const QList<QPointer<QWidget>> windows = {m_singlePlayer.data(), m_team.data(),     m_studio.data(), m_about.data(),
+                                              m_menu.data(),         m_backdrop.data(), m_splash.data()};
     for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
@@ -88,10 +87,6 @@ SinglePlayerScreen *GameApp::singlePlayer() const
 TeamScreen *GameApp::teamScreen() const
 {
     return m_team;
-}
-SyllableChartWindow *GameApp::chart() const
-{
-    return m_chart;
 }
 
 template <class Window, class... Args>
@@ -238,21 +233,9 @@ TeamScreen *GameApp::showTeamScreen()
     return screen;
 }
 
-SyllableChartWindow *GameApp::loadChart()
-{
-    return ensure(m_chart, m_tables, m_sound);
-}
-
-void GameApp::unloadChart()
-{
-    if (m_chart)
-        delete m_chart.data();
-}
-
 void GameApp::leaveGame()
 {
     showMenu();
-    unloadChart();
 }
 
 void GameApp::play()
@@ -261,14 +244,10 @@ void GameApp::play()
     if (!menu)
         return;
     const Steps steps = Steps::reporting(m_platform.msgBox(), ReportStyle::Play);
-    if (m_tables.quizMode == LettersMode) {
+    if (m_tables.quizMode == LettersMode)
         steps([&] { fillLetters(m_tables); });
-    } else {
-        SyllableChartWindow *chart = nullptr;
-        steps([&] { chart = loadChart(); });
-        if (chart)
-            chart->copyIntoTables(steps);
-    }
+    else
+        steps([&] { fillSyllables(m_tables); });
     steps([&] { menu->hide(); });
     steps([&] {
         if (menu->singlePlayerChosen())

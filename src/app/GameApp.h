@@ -19,7 +19,6 @@ class MenuWindow;
 class Platform;
 class SinglePlayerScreen;
 class SplashWindow;
-class SyllableChartWindow;
 class TeamScreen;
 class VoiceStudioWindow;
 class QWidget;
@@ -45,7 +44,6 @@ public:
     AboutBox *about() const;
     SinglePlayerScreen *singlePlayer() const;
     TeamScreen *teamScreen() const;
-    SyllableChartWindow *chart() const;
     VoiceStudioWindow *voiceStudio() const;
 
     // Showing a window creates it (running its load) when it does not exist yet.
@@ -60,9 +58,6 @@ public:
     void bringForward();
     SinglePlayerScreen *showSinglePlayer();
     TeamScreen *showTeamScreen();
-    // The syllable chart is loaded without ever being shown.
-    SyllableChartWindow *loadChart();
-    void unloadChart();
 
     // The menu's Play: fills the quiz tables for the chosen mode, hides the menu and opens
     // the chosen game screen. Each step that fails is reported and the next one runs.
@@ -106,7 +101,6 @@ private:
     QPointer<AboutBox> m_about;
     QPointer<SinglePlayerScreen> m_singlePlayer;
     QPointer<TeamScreen> m_team;
-    QPointer<SyllableChartWindow> m_chart;
     QPointer<VoiceStudioWindow> m_studio;
     int m_open = 0;
 };

@@ -43,14 +43,3 @@ const std::array<ChartEntry, 262> &syllableChart()
     static const std::array<ChartEntry, 262> chart = buildChart();
     return chart;
 }
-
-QRect chartLabelTwips(int entry)
-{
-    const ChartEntry &e = syllableChart().at(entry);
-    int left = 480 * e.column;
-    if (e.row == 0 && e.column >= 5)
-        left -= 120;
-    const int top = e.row == 0 ? 0 : 600 + 480 * (e.row - 1);
-    const int height = (entry == 57 || entry == 188) ? 615 : 495;
-    return QRect(left, top, 375, height);
-}

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QRect>
 #include <QString>
 
 #include <array>
@@ -20,6 +19,3 @@ struct ChartEntry {
 };
 
 const std::array<ChartEntry, 262> &syllableChart();
-
-// Where the label of an entry stands in the chart window, in twips.
-QRect chartLabelTwips(int entry);

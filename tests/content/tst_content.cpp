@@ -5,12 +5,8 @@
 #include "content/Items.h"
 #include "content/QuizTables.h"
 #include "content/SyllableChart.h"
-#include "platform/ErrorReport.h"
-#include "screens/SyllableChartWindow.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -43,17 +39,6 @@ QList<ChartRow> expectedChart()
     }
     return rows;
 }
-
-// The Sounds-mode fill of the Play button: loads the chart (whose own load already fills
-// the tables) and copies all 262 labels into the tables.
-SyllableChartWindow *syllableFill(GameApp &app, const Steps &steps)
-{
-    SyllableChartWindow *chart = nullptr;
-    steps([&] { chart = app.loadChart(); });
-    if (chart)
-        chart->copyIntoTables(steps);
-    return chart;
-}
 } // namespace
 
 class TestContent : public QObject {
@@ -66,9 +51,7 @@ private slots:
     void letterFillTouchesOnlyTheLetters();
     void tablesStartEmpty();
     void chartMatchesTheTeachersTable();
-    void chartLayout();
     void fillsAfterEachOther();
-    void chartLabelClickPlaysAndTurnsRed();
     void itemIds_data();
     void itemIds();
     void damagedContentIsReported_data();
@@ -196,27 +179,10 @@ void TestContent::chartMatchesTheTeachersTable()
     }
 }
 
-void TestContent::chartLayout()
-{
-    // Row 0 of columns 5 to 19 stands 120 twips further left; two labels are taller.
-    QCOMPARE(chartLabelTwips(0), QRect(0, 600 + 480 * 12, 375, 495));
-    QCOMPARE(chartLabelTwips(13), QRect(0, 0, 375, 495));
-    QCOMPARE(chartLabelTwips(66), QRect(480 * 4, 0, 375, 495));
-    QCOMPARE(chartLabelTwips(79), QRect(480 * 5 - 120, 0, 375, 495));
-    QCOMPARE(chartLabelTwips(57).height(), 615);
-    QCOMPARE(chartLabelTwips(188).height(), 615);
-    QCOMPARE(chartLabelTwips(261), QRect(480 * 19 - 120, 0, 375, 495));
-}
-
 void TestContent::fillsAfterEachOther()
 {
-    TestGame game;
-    const Steps steps = Steps::reporting(*game.doubles.msg, ReportStyle::Play);
-    QuizTables &t = game.app.tables();
-
-    QVERIFY(syllableFill(game.app, steps));
-    QVERIFY(game.app.chart());
-    QVERIFY(!game.app.chart()->isVisible());
+    QuizTables &t = m_tables;
+    fillSyllables(t);
     const QuizTables sounds = t;
     const auto &chart = syllableChart();
     for (int i = 0; i < EntryCount; ++i) {
@@ -228,42 +194,15 @@ void TestContent::fillsAfterEachOther()
     QCOMPARE(t.entrySound[92], QString());
     QCOMPARE(t.entryName[214], QStringLiteral("silent"));
 
-    game.app.unloadChart();
-    QVERIFY(!game.app.chart());
     fillLetters(t);
     QCOMPARE(t.entryName[0], QStringLiteral("aleph"));
     QCOMPARE(t.entryGlyph[31], bytes(QStringLiteral("AB 50")));
     QCOMPARE(t.entryName[31], QStringLiteral("poh"));
 
-    QVERIFY(syllableFill(game.app, steps));
+    fillSyllables(t);
     QCOMPARE(t.entryGlyph, sounds.entryGlyph);
     QCOMPARE(t.entryName, sounds.entryName);
     QCOMPARE(t.entrySound, sounds.entrySound);
-    QVERIFY(game.doubles.msg->shown.isEmpty());
-}
-
-void TestContent::chartLabelClickPlaysAndTurnsRed()
-{
-    QTemporaryDir folder;
-    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Sounds")));
-    QFile wav(folder.filePath(QStringLiteral("Sounds/Goh.wav")));
-    QVERIFY(wav.open(QIODevice::WriteOnly));
-    wav.close();
-    TestGame game(folder.path());
-    SyllableChartWindow *chart = syllableFill(game.app, Steps::silent());
-    QVERIFY(chart);
-    ChartLabel *label = child<ChartLabel>(chart, "lblHebrewSound169");
-    QVERIFY(label);
-    QCOMPARE(label->index(), 169);
-    QTest::mouseClick(label, Qt::LeftButton);
-    QCOMPARE(label->foreColor(), QColor(255, 0, 0));
-    QCOMPARE(child<ChartLabel>(chart, "lblHebrewSound170")->foreColor(), QColor(Qt::black));
-    QCOMPARE(game.doubles.sound->played.size(), 1);
-    // "sounds\Goh.wav" finds the file whatever the case of the folder's name.
-    QCOMPARE(game.doubles.sound->played[0], folder.filePath(QStringLiteral("Sounds/Goh.wav")));
-    // The silent syllables play nothing.
-    QTest::mouseClick(child<ChartLabel>(chart, "lblHebrewSound92"), Qt::LeftButton);
-    QCOMPARE(game.doubles.sound->played.last(), QString());
 }
 
 void TestContent::itemIds_data()

@@ -274,10 +274,10 @@ void TestMonkey::monkey()
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(QStringLiteral("scores disagree at step %1").arg(step)));
         // The game may have been started again: look at the one running now.
-        const GameApp &app = *m_app;
+        GameApp &app = *m_app;
         sawSingle += app.singlePlayer() != nullptr;
         sawTeam += app.teamScreen() != nullptr;
-        sawSounds += app.chart() != nullptr;
+        sawSounds += (app.singlePlayer() || app.teamScreen()) && app.tables().quizMode == SoundsMode;
         sawAbout += app.about() != nullptr;
     }
     qInfo("steps %d: single-player %d, team %d, sounds mode %d, about %d, program starts %d", steps, sawSingle, sawTeam,

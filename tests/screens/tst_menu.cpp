@@ -268,7 +268,9 @@ void TestMenu::playOpensTheChosenScreen()
     QTest::mouseClick(child<QPushButton>(menu, "cmdPlay"), Qt::LeftButton);
     QCOMPARE(bool(app.teamScreen()), team);
     QCOMPARE(bool(app.singlePlayer()), !team);
-    QCOMPARE(bool(app.chart()), mode == SoundsMode);
+    // Sounds fills all the entries; Letters only the first 31 of the fresh tables.
+    QCOMPARE(app.tables().quizMode, std::int16_t(mode));
+    QCOMPARE(app.tables().entryName[EntryCount - 1].isEmpty(), mode == LettersMode);
     QVERIFY(!menu->isVisible());
     QWidget *screen = team ? static_cast<QWidget *>(app.teamScreen()) : app.singlePlayer();
     QVERIFY(screen);
@@ -305,8 +307,8 @@ void TestMenu::comingBackFromAGameKeepsTheChoices()
     app.teamScreen()->close();
     QTRY_VERIFY(!app.teamScreen());
     QVERIFY(menu->isVisible());
-    QCOMPARE(app.menu(), menu); // the same menu, not a new one
-    QVERIFY(!app.chart());      // the chart is unloaded with the game screen
+    QCOMPARE(app.menu(), menu);                                  // the same menu, not a new one
+    QCOMPARE(app.tables().entryName[0], QStringLiteral("chah")); // the tables outlive the game screen
     QVERIFY(checked(menu, "optMultiPlayers"));
     QVERIFY(checked(menu, "optSounds"));
     QCOMPARE(app.tables().quizMode, std::int16_t(SoundsMode));

@@ -3,12 +3,10 @@
 #include "TestPlatform.h"
 
 #include "content/SyllableChart.h"
-#include "platform/ErrorReport.h"
 #include "platform/FontInstaller.h"
 #include "quiz/GameState.h"
 #include "screens/MenuWindow.h"
 #include "screens/SinglePlayerScreen.h"
-#include "screens/SyllableChartWindow.h"
 #include "widgets/AnimatedPicture.h"
 #include "widgets/AnswerLabel.h"
 #include "widgets/DesignScale.h"
@@ -626,12 +624,10 @@ void TestSinglePlayer::reopeningZeroesTheCounts()
 
 void TestSinglePlayer::soundsModeQuizzesSyllables()
 {
-    // The tables as Play fills them for Sounds: the chart is loaded and copied in.
+    // The tables as Play fills them for Sounds.
     QuizTables &t = app().tables();
     t = QuizTables{};
-    SyllableChartWindow *chart = app().loadChart();
-    QVERIFY(chart);
-    chart->copyIntoTables(Steps::silent());
+    fillSyllables(t);
     t.quizMode = SoundsMode;
     SinglePlayerScreen *s = open();
     QVERIFY(s);
