@@ -5,8 +5,14 @@
 #include "content/Items.h"
 #include "content/QuizTables.h"
 #include "content/SyllableChart.h"
+#include "platform/FileLookup.h"
+#include "platform/FontInstaller.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QRawFont>
 #include <QTest>
 
 #include <algorithm>
@@ -56,6 +62,8 @@ private slots:
     void itemIds();
     void damagedContentIsReported_data();
     void damagedContentIsReported();
+    void clipsAreInTheSoundsFolder();
+    void everyGlyphCodeHasItsOwnGlyphInItsFont();
 
 private:
     QuizTables m_tables;
@@ -325,6 +333,57 @@ void TestContent::damagedContentIsReported()
     QString reported = QStringLiteral("not set");
     QVERIFY(readItems(lines.join('\n'), &reported).isEmpty());
     QCOMPARE(reported, QString(fault).replace(QLatin1String("<here>"), QString::number(at + 1)));
+}
+
+void TestContent::clipsAreInTheSoundsFolder()
+{
+    // Each clip is looked up as the game looks up its files: part by part, ignoring letter
+    // case, from the folder the Sounds folder ships in.
+    const QString assets = QStringLiteral(LUMAREK_SOURCE_DIR "/assets");
+    for (const ContentItem &item : contentItems()) {
+        const QString what = item.id + QLatin1Char(' ') + item.name + QLatin1Char(' ') + item.clip;
+        // Only the silent syllables play nothing.
+        QVERIFY2(item.clip.isEmpty() == (item.name == QLatin1String("silent")), qPrintable(what));
+        if (item.clip.isEmpty())
+            continue;
+        QString path = assets;
+        for (const QString &part : item.clip.split(QLatin1Char('\\'))) {
+            const QString found = entryIgnoringCase(path, part);
+            QVERIFY2(!found.isEmpty(), qPrintable(what));
+            path += QLatin1Char('/') + found;
+        }
+        const QFileInfo file(path);
+        QVERIFY2(file.isFile() && file.canonicalPath() == QDir(assets + QStringLiteral("/Sounds")).canonicalPath(),
+                 qPrintable(what));
+    }
+}
+
+void TestContent::everyGlyphCodeHasItsOwnGlyphInItsFont()
+{
+    TestPlatform doubles; // the build's program folder, where the fonts ship
+    const ProgramFonts fonts(doubles.platform().dataFolder(), doubles.platform().files());
+    QCOMPARE(fonts.loadedCount(), 2);
+    const struct {
+        QString face;
+        QByteArray ContentItem::*glyph;
+    } faces[] = {{FontFiles::PrintFace, &ContentItem::printGlyph}, {FontFiles::ScriptFace, &ContentItem::scriptGlyph}};
+    for (const auto &[face, glyphOf] : faces) {
+        QSet<quint8> codes;
+        for (const ContentItem &item : contentItems())
+            for (char c : item.*glyphOf)
+                codes.insert(quint8(c));
+        QFont font(face);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        QCOMPARE(QFontInfo(font).family(), face);
+        const QRawFont raw = QRawFont::fromFont(font);
+        QSet<quint32> seen;
+        for (quint8 code : codes) {
+            const quint32 glyph = raw.glyphIndexesForString(QString(QChar(char16_t(0xF000 + code)))).value(0);
+            QVERIFY2(glyph != 0, qPrintable(QStringLiteral("%1 lacks code %2").arg(face).arg(code, 2, 16)));
+            seen.insert(glyph);
+        }
+        QCOMPARE(seen.size(), codes.size()); // and no two codes share one glyph
+    }
 }
 
 QTEST_MAIN(TestContent)

@@ -4,7 +4,6 @@
 
 #include "app/GameApp.h"
 #include "content/QuizTables.h"
-#include "content/SyllableChart.h"
 #include "platform/FontInstaller.h"
 #include "screens/MenuWindow.h"
 #include "screens/SinglePlayerScreen.h"
@@ -80,7 +79,6 @@ private slots:
     void copyFontsReplaces();
     void glyphStringsDrawCodeByCode_data();
     void glyphStringsDrawCodeByCode();
-    void everyTableCodeHasItsOwnGlyph();
     void faceThatCannotBeSetCopiesTheFonts();
     void aDamagedPrintedFontReachesPlay_data();
     void aDamagedPrintedFontReachesPlay();
@@ -259,32 +257,6 @@ void TestFonts::glyphStringsDrawCodeByCode()
         // A vowel mark takes no room: the consonant after it starts where it does.
         if (quint8(glyphs[0]) >= 0x80)
             QCOMPARE(at[1].x(), at[0].x());
-    }
-}
-
-void TestFonts::everyTableCodeHasItsOwnGlyph()
-{
-    TestPlatform doubles;
-    const ProgramFonts fonts(doubles.platform().dataFolder(), doubles.platform().files());
-    QCOMPARE(fonts.loadedCount(), 2);
-    QSet<quint8> codes;
-    for (const ChartEntry &e : syllableChart())
-        for (char c : e.glyph)
-            codes.insert(quint8(c));
-    for (char c : QByteArray("tCcdsvuzjyhFflknobixgPp;m.erJG,a"))
-        if (c)
-            codes.insert(quint8(c));
-    for (const QString &face : {FontFiles::PrintFace, FontFiles::ScriptFace}) {
-        QFont font(face);
-        font.setStyleStrategy(QFont::NoFontMerging);
-        const QRawFont raw = QRawFont::fromFont(font);
-        QSet<quint32> seen;
-        for (quint8 code : codes) {
-            const quint32 glyph = raw.glyphIndexesForString(QString(QChar(char16_t(0xF000 + code)))).value(0);
-            QVERIFY2(glyph != 0, qPrintable(QStringLiteral("%1 lacks code %2").arg(face).arg(code, 2, 16)));
-            seen.insert(glyph);
-        }
-        QCOMPARE(seen.size(), codes.size()); // and no two codes share one glyph
     }
 }
 
