@@ -6,8 +6,8 @@ class Platform;
 class SoundPlayer;
 struct QuizTables;
 
-// What the game screens and the syllable chart work with, owned by the application: the
-// machine's services, the quiz tables, the entry draw and the sound.
+// What the game screens work with, owned by the application: the machine's services, the
+// quiz tables, the entry draw and the sound.
 struct GameContext {
     Platform &platform;
     QuizTables &tables;

@@ -344,7 +344,7 @@ void GameScreen::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // The menu comes back and the syllable chart is unloaded; then the screen closes.
+    // The menu comes back; then the screen closes.
     emit leaving();
     event->accept();
 }

@@ -8,8 +8,7 @@ TABLES.tsv is the output of the game's dump_tables program (kind, entry, glyph b
 name, sound path); FONTDIR holds Vilnad__.ttf and Ksavyadd.ttf (default: assets/).
 
 Each cell shows one entry: its number and name, then the glyph string in VilnaD and in
-KsavYadd at the game's question size (48 pt at 96 dpi), and in VilnaD at the chart's size
-(20.25 pt).  The fonts are drawn by FreeType through their symbol cmap, each code c as
+KsavYadd at the game's question size (48 pt at 96 dpi), and in VilnaD small (20.25 pt).  The fonts are drawn by FreeType through their symbol cmap, each code c as
 U+F000 + c, one glyph after the other as the game draws them.  A light blue line marks the
 baseline, light grey lines the font's ascent and descent: ink outside them would be clipped.
 """
