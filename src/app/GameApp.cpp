@@ -38,7 +38,8 @@ Window *bringToFront(Window *window)
 GameApp::GameApp(Platform &platform, QObject *parent)
     : QObject(parent), m_platform(platform), m_draw(platform.random(), platform.clock(), m_tables),
       m_sound(platform.sound(), platform.random(), platform.files(), m_tables, platform.dataFolder()),
-      m_voices(platform.voicesFolder(), platform.settingsFile()), m_context{platform, m_tables, m_draw, m_sound}
+      m_voices(platform.voicesFolder(), platform.settingsFile()), m_context{platform, m_tables, m_draw, m_sound},
+      m_singlePlayerGame(m_draw, platform.clock()), m_teamGame(m_draw, platform.clock())
 {
     // The game speaks with the voice chosen in an earlier run.
     m_sound.setVoiceFolder(m_voices.chosenFolder());
@@ -216,7 +217,7 @@ void GameApp::returnKeysToMenu()
 SinglePlayerScreen *GameApp::showSinglePlayer()
 {
     const bool created = !m_singlePlayer;
-    SinglePlayerScreen *screen = ensure(m_singlePlayer, m_context, m_singlePlayerState);
+    SinglePlayerScreen *screen = ensure(m_singlePlayer, m_context, m_singlePlayerGame);
     if (created)
         connect(screen, &GameScreen::leaving, this, &GameApp::leaveGame);
     showFillingScreen(screen);
@@ -226,7 +227,7 @@ SinglePlayerScreen *GameApp::showSinglePlayer()
 TeamScreen *GameApp::showTeamScreen()
 {
     const bool created = !m_team;
-    TeamScreen *screen = ensure(m_team, m_context, m_teamState);
+    TeamScreen *screen = ensure(m_team, m_context, m_teamGame);
     if (created)
         connect(screen, &GameScreen::leaving, this, &GameApp::leaveGame);
     showFillingScreen(screen);

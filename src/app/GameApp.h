@@ -3,7 +3,8 @@
 
 #include "content/QuizTables.h"
 #include "quiz/EntryDraw.h"
-#include "quiz/GameState.h"
+#include "quiz/SinglePlayerGame.h"
+#include "quiz/TeamGame.h"
 #include "screens/GameContext.h"
 #include "sound/SoundPlayer.h"
 #include "sound/VoiceLibrary.h"
@@ -23,10 +24,9 @@ class TeamScreen;
 class VoiceStudioWindow;
 class QWidget;
 
-// The game itself: it owns the quiz tables, the state that outlives the windows (the
-// team scores among it) and every window, and decides what shows next when a window asks
-// to go somewhere. Each window is created when it is first shown and destroyed when it
-// closes. The game is over when its last window has closed.
+// The game itself: it owns the quiz tables, the games that outlive their windows and
+// every window, and decides what shows next when a window asks to go somewhere. Each window is created when it is first
+// shown and destroyed when it closes. The game is over when its last window has closed.
 class GameApp : public QObject {
     Q_OBJECT
 public:
@@ -66,8 +66,8 @@ public:
     QuizTables &tables() { return m_tables; }
     SoundPlayer &sound() { return m_sound; }
     VoiceLibrary &voices() { return m_voices; }
-    SinglePlayerState &singlePlayerState() { return m_singlePlayerState; }
-    TeamState &teamState() { return m_teamState; }
+    SinglePlayerGame &singlePlayerGame() { return m_singlePlayerGame; }
+    TeamGame &teamGame() { return m_teamGame; }
 
     // How many of the game's windows exist.
     int openWindows() const { return m_open; }
@@ -92,8 +92,8 @@ private:
     SoundPlayer m_sound;
     VoiceLibrary m_voices;
     GameContext m_context;
-    SinglePlayerState m_singlePlayerState;
-    TeamState m_teamState;
+    SinglePlayerGame m_singlePlayerGame;
+    TeamGame m_teamGame;
 
     QPointer<SplashWindow> m_splash;
     QPointer<BackdropWindow> m_backdrop;

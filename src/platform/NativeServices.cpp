@@ -24,6 +24,12 @@ double SystemClock::timer()
     return static_cast<double>(micros % 86'400'000'000LL) / 1e6;
 }
 
+std::int64_t SystemClock::milliseconds()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
+
 namespace {
 std::uint64_t mix64(std::uint64_t z)
 {

@@ -10,12 +10,14 @@
 
 class QWidget;
 
-// The system timer that seeds the random generator: seconds since midnight, with
-// fractions, like the timer of the classic run-time libraries.
+// The system's clocks: the timer that seeds the random generator (seconds since midnight,
+// with fractions, like the timer of the classic run-time libraries), and a steady count of
+// milliseconds that measures how long a child takes over a question.
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual double timer() = 0;
+    virtual std::int64_t milliseconds() = 0;
 };
 
 // The run-time pseudo-random generator: re-seeded from a timer reading, then giving

@@ -26,10 +26,10 @@
 #include <QRadioButton>
 #include <QScreen>
 
-GameScreen::GameScreen(GameContext &context, QuestionState &question, const QString &objectName, const QString &caption)
+GameScreen::GameScreen(GameContext &context, QuizGame &game, const QString &objectName, const QString &caption)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      m_context(context), m_question(question)
+      m_context(context), m_game(game)
 {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -272,7 +272,7 @@ bool GameScreen::eventFilter(QObject *watched, QEvent *event)
 
 void GameScreen::onAnswerHovered(int index)
 {
-    QuestionState &q = m_question;
+    QuestionState &q = question();
     if ((q.hoverFlag & flagOf(soundOn())) != 0) {
         m_answers[index]->setForeColor(hoverColour());
         // Every move over the answer would start its sound again: while the pointer stays
@@ -287,7 +287,7 @@ void GameScreen::onAnswerHovered(int index)
 
 void GameScreen::onBareScreenHovered()
 {
-    m_question.hoverFlag = FlagOff;
+    question().hoverFlag = FlagOff;
     setAnswerColours(Qt::black);
 }
 
@@ -305,9 +305,8 @@ void GameScreen::startNewQuestion()
 
 void GameScreen::buildQuestion()
 {
-    ::buildQuestion(m_context.draw, m_question,
-                    {[this](const QByteArray &glyph) { m_hebrewLetter->setCaption(glyph); },
-                     [this](int slot, const QString &caption) { m_answers[slot]->setCaption(caption); }});
+    m_game.buildQuestion({[this](const QByteArray &glyph) { m_hebrewLetter->setCaption(glyph); },
+                          [this](int slot, const QString &caption) { m_answers[slot]->setCaption(caption); }});
 }
 
 void GameScreen::showFeedback(bool right)

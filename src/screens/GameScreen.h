@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "quiz/QuestionBuilder.h"
+#include "quiz/QuizGame.h"
 #include "screens/GameContext.h"
 
 #include <QRect>
@@ -40,7 +40,7 @@ class GameScreen : public QWidget {
 public:
     ~GameScreen() override;
 
-    QuestionState &question() { return m_question; }
+    QuestionState &question() { return m_game.question(); }
     bool soundOn() const;
 
 public slots:
@@ -62,7 +62,7 @@ signals:
     void leaving();
 
 protected:
-    GameScreen(GameContext &context, QuestionState &question, const QString &objectName, const QString &caption);
+    GameScreen(GameContext &context, QuizGame &game, const QString &objectName, const QString &caption);
 
     // Builds the shared controls; the screen's own ones come before (labels and
     // pictures beneath) or after.
@@ -122,7 +122,7 @@ protected:
 private:
     void buildQuestion();
 
-    QuestionState &m_question;
+    QuizGame &m_game;
     // The answer the pointer is on whose sound was started by hovering, until the
     // pointer crosses the bare screen.
     static constexpr int NoAnswer = -1;

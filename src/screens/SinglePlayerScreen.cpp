@@ -42,9 +42,9 @@ const QColor Blue = bgrColour(0xFF0000);
 const QColor Red = bgrColour(0x0000FF);
 } // namespace
 
-SinglePlayerScreen::SinglePlayerScreen(GameContext &context, SinglePlayerState &state)
-    : GameScreen(context, state.question, QStringLiteral("frmSinglePlayer"), QStringLiteral("Lumarek - Single Player")),
-      m_state(state)
+SinglePlayerScreen::SinglePlayerScreen(GameContext &context, SinglePlayerGame &game)
+    : GameScreen(context, game, QStringLiteral("frmSinglePlayer"), QStringLiteral("Lumarek - Single Player")),
+      m_game(game)
 {
     createSharedLabels(Layout);
     createSharedControls(Layout);
@@ -73,14 +73,15 @@ SinglePlayerScreen::SinglePlayerScreen(GameContext &context, SinglePlayerState &
 void SinglePlayerScreen::startScreen()
 {
     startNewQuestion();
-    m_state.tally = {0, 0};
-    m_rightCount->setText(QStringLiteral("0"));
-    m_wrongCount->setText(QStringLiteral("0"));
+    m_game.start();
+    m_rightCount->setText(QString::number(m_game.rightCount()));
+    m_wrongCount->setText(QString::number(m_game.wrongCount()));
     m_winRate->setText(QStringLiteral("Win Rate: 0%"));
 }
 
 void SinglePlayerScreen::resetForQuestion()
 {
+    m_game.nextQuestion();
     setAnswersEnabled(true);
     setAnswerColours(Qt::black);
     m_smileyLine->hide();
@@ -99,10 +100,16 @@ void SinglePlayerScreen::onAnswerClicked(int index)
 {
     Platform &platform = m_context.platform;
     const Steps steps = Steps::reporting(platform.msgBox());
-    Int16 chosen = 0;
+    SinglePlayerGame::Outcome outcome;
     steps([&] { m_answers[index]->setForeColor(Red); });
-    steps([&] { chosen = m_state.question.optionEntry.at(index); });
-    if (chosen == m_state.question.questionEntry) {
+    steps([&] { outcome = m_game.answer(index); });
+    // A count at its limit stays as it is; the rest of the answer goes on.
+    const auto showCount = [&](QLabel *label, Int16 count) {
+        if (!outcome.counted)
+            raiseError(GameError::Overflow);
+        label->setText(QString::number(count));
+    };
+    if (outcome.right) {
         QString cheer;
         steps([&] { cheer = dataPath(m_context.sound.celebrationSound()); });
         steps([&] {
@@ -116,10 +123,7 @@ void SinglePlayerScreen::onAnswerClicked(int index)
             m_dancingSmiley->show();
         });
         steps([&] { showFeedback(true); });
-        steps([&] {
-            m_state.tally[0] = add16(m_state.tally[0], 1);
-            m_rightCount->setText(QString::number(m_state.tally[0]));
-        });
+        steps([&] { showCount(m_rightCount, m_game.rightCount()); });
         steps([&] { setAnswersEnabled(false); });
         steps([&] {
             m_nextQuestion->setEnabled(true);
@@ -127,10 +131,7 @@ void SinglePlayerScreen::onAnswerClicked(int index)
         });
     } else {
         steps([&] { showFeedback(false); });
-        steps([&] {
-            m_state.tally[1] = add16(m_state.tally[1], 1);
-            m_wrongCount->setText(QString::number(m_state.tally[1]));
-        });
+        steps([&] { showCount(m_wrongCount, m_game.wrongCount()); });
         QString tryAgain;
         steps([&] { tryAgain = dataPath(FeedbackPaths::TryAgain); });
         steps([&] {
@@ -143,7 +144,7 @@ void SinglePlayerScreen::onAnswerClicked(int index)
         });
         steps([&] { m_answers[index]->setForeColor(Qt::black); });
     }
-    steps([&] { m_winRate->setText(winRateText(m_state.tally[0], m_state.tally[1])); });
+    steps([&] { m_winRate->setText(winRateText(m_game.rightCount(), m_game.wrongCount())); });
 }
 
 void SinglePlayerScreen::onNextQuestionClicked()

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "quiz/GameState.h"
+#include "quiz/SinglePlayerGame.h"
 #include "screens/GameScreen.h"
 
-// One player answers question after question: right and wrong answers are counted and
-// a win rate is shown. A wrong answer may be tried again; only a right one brings the
-// next question.
+// Shows a single-player game: the question, the right and wrong counts and the win rate.
+// A right answer celebrates and offers the next question; a wrong one may be tried again.
 class SinglePlayerScreen : public GameScreen {
     Q_OBJECT
 public:
-    SinglePlayerScreen(GameContext &context, SinglePlayerState &state);
+    SinglePlayerScreen(GameContext &context, SinglePlayerGame &game);
 
-    SinglePlayerState &state() { return m_state; }
+    SinglePlayerGame &game() { return m_game; }
 
 public slots:
     void onAnswerClicked(int index) override;
@@ -24,7 +23,7 @@ protected:
     QColor hoverColour() const override;
 
 private:
-    SinglePlayerState &m_state;
+    SinglePlayerGame &m_game;
     QPushButton *m_nextQuestion = nullptr;
     QLabel *m_winRate = nullptr;
     QLabel *m_wrongCount = nullptr;

@@ -41,20 +41,11 @@ const GameScreenLayout Layout = [] {
     return l;
 }();
 
-// A score label read as a number, as the closing rule reads it.
-int scoreOf(const QLabel *label)
-{
-    bool ok = false;
-    const int value = label->text().trimmed().toInt(&ok);
-    if (!ok)
-        raiseError(GameError::TypeMismatch);
-    return value;
-}
 } // namespace
 
-TeamScreen::TeamScreen(GameContext &context, TeamState &state)
-    : GameScreen(context, state.question, QStringLiteral("frmMultiPlayer"), QStringLiteral("Lumarek - Multi Players")),
-      m_state(state)
+TeamScreen::TeamScreen(GameContext &context, TeamGame &game)
+    : GameScreen(context, game, QStringLiteral("frmMultiPlayer"), QStringLiteral("Lumarek - Multi Players")),
+      m_game(game)
 {
     createSharedLabels(Layout);
     setTextColour(m_whatLetter, Blue);
@@ -87,21 +78,24 @@ QColor TeamScreen::hoverColour() const
     return Qt::black;
 }
 
-void TeamScreen::colourByTurn(Int16 blue)
+void TeamScreen::colourByTurn(Team team)
 {
-    const QColor colour = blue ? Blue : Red;
+    const QColor colour = team == BlueTeam ? Blue : Red;
     setTextColour(m_whatLetter, colour);
     setAnswerColours(colour);
 }
 
+void TeamScreen::showScores()
+{
+    m_blueScore->setText(QString::number(m_game.score(BlueTeam)));
+    m_redScore->setText(QString::number(m_game.score(RedTeam)));
+}
+
 void TeamScreen::newGame()
 {
-    m_blueScore->setText(QStringLiteral("0"));
-    m_redScore->setText(QStringLiteral("0"));
+    m_game.newGame();
+    showScores();
     m_newGame->setEnabled(false);
-    m_state.blueTurn = FlagOn;
-    m_state.blueQuestion = FlagOff;
-    m_state.stealMode = FlagOff;
     m_context.platform.msgBox().show(
         {QStringLiteral("BLUE TEAM, you're up first.  If you're right, you get 2 points.  ")
              + QStringLiteral("But if you're wrong, the RED TEAM has the chance to steal for 1 point.  ")
@@ -119,10 +113,8 @@ void TeamScreen::onNewGameClicked()
 void TeamScreen::resetForQuestion()
 {
     setAnswersEnabled(true);
-    // The team to answer a new question is always its owner, and owners alternate.
-    m_state.blueQuestion = flagNot(m_state.blueQuestion);
-    m_state.blueTurn = m_state.blueQuestion;
-    colourByTurn(m_state.blueQuestion);
+    m_game.nextQuestion();
+    colourByTurn(m_game.turn());
     m_dancingSmiley->hide();
     m_smileyLine->hide();
     m_correctFace->hide();
@@ -134,45 +126,35 @@ void TeamScreen::onAnswerClicked(int index)
 {
     MsgBox &boxes = m_context.platform.msgBox();
     const Steps steps = Steps::reporting(boxes);
-    TeamState &s = m_state;
-    Int16 chosen = 0;
+    TeamGame::Outcome outcome;
+    bool judged = false;
     steps([&] { m_answers[index]->setForeColor(Qt::black); });
-    steps([&] { chosen = s.question.optionEntry.at(index); });
-    if (chosen == s.question.questionEntry) {
-        QString cheer;
+    steps([&] {
+        outcome = m_game.answer(index);
+        judged = true;
+    });
+    if (!judged)
+        return;
+    const Team team = outcome.team;
+    if (outcome.right) {
         steps([&] {
-            cheer = dataPath(m_context.sound.celebrationSound());
+            const QString cheer = dataPath(m_context.sound.celebrationSound());
             if (soundOn())
                 m_context.sound.playFile(cheer);
         });
         steps([&] { showFeedback(true); });
-        // A label reading "0" marks a team that has not scored in this game; its counter
-        // may still hold the points of an earlier game.
         steps([&] {
-            if (m_blueScore->text() == QLatin1String("0"))
-                s.teamScore[BlueTeam] = 0;
-            if (m_redScore->text() == QLatin1String("0"))
-                s.teamScore[RedTeam] = 0;
-        });
-        const int team = s.blueTurn ? BlueTeam : RedTeam;
-        steps([&] {
-            const Int16 points = s.stealMode ? 1 : 2;
-            s.teamScore[team] = add16(s.teamScore[team], points);
             boxes.show({teamName(team) + QStringLiteral(" scores ")
-                            + (points == 1 ? QStringLiteral("1 point!") : QStringLiteral("2 points!")),
+                            + (outcome.points == 1 ? QStringLiteral("1 point!") : QStringLiteral("2 points!")),
                         teamName(team) + QStringLiteral(" SCORES"), MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
         });
-        steps([&] { (team == BlueTeam ? m_blueScore : m_redScore)->setText(QString::number(s.teamScore[team])); });
-        steps([&] {
-            s.blueTurn = flagNot(s.blueTurn);
-            s.stealMode = FlagOff;
-        });
+        steps([&] { (team == BlueTeam ? m_blueScore : m_redScore)->setText(QString::number(m_game.score(team))); });
         steps([&] { setAnswersEnabled(false); });
         steps([&] {
-            if (s.teamScore[RedTeam] < WinningScore && s.teamScore[BlueTeam] < WinningScore)
-                startNewQuestion();
-            else
+            if (outcome.over)
                 winnerPrompt();
+            else
+                startNewQuestion();
         });
     } else {
         steps([&] {
@@ -182,22 +164,18 @@ void TeamScreen::onAnswerClicked(int index)
         steps([&] { showFeedback(false); });
         steps([&] {
             // The team that missed hands the question to the other, who may steal it.
-            const QString other = s.blueTurn ? teamName(RedTeam) : teamName(BlueTeam);
-            boxes.show({QStringLiteral("Incorrect.  The ") + other + QStringLiteral(" gets a chance to steal."),
+            boxes.show({QStringLiteral("Incorrect.  The ") + teamName(otherTeam(team))
+                            + QStringLiteral(" gets a chance to steal."),
                         QStringLiteral("Incorrect Answer"), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok});
         });
-        steps([&] {
-            s.blueTurn = flagNot(s.blueTurn);
-            s.stealMode = FlagOn;
-        });
-        steps([&] { colourByTurn(s.blueTurn); });
+        steps([&] { colourByTurn(m_game.turn()); });
     }
 }
 
 void TeamScreen::winnerPrompt()
 {
     MsgBox &boxes = m_context.platform.msgBox();
-    const QString winner = m_state.teamScore[RedTeam] >= WinningScore ? teamName(RedTeam) : teamName(BlueTeam);
+    const QString winner = teamName(m_game.winner());
     const MsgResult again =
         boxes.show({QStringLiteral("The ") + winner + QStringLiteral(" wins!") + QStringLiteral("\r\n")
                         + QStringLiteral("Do you want to play again?"),
@@ -213,16 +191,12 @@ void TeamScreen::winnerPrompt()
 void TeamScreen::onBareScreenHovered()
 {
     question().hoverFlag = FlagOff;
-    // After a won game the turn was flipped by the last right answer and no new question
+    // After a won game the turn was passed by the last right answer and no new question
     // set it back: the colours then show the team that did not give the winning answer.
-    colourByTurn(m_state.blueTurn);
+    colourByTurn(m_game.turn());
 }
 
 bool TeamScreen::askBeforeLeaving()
 {
-    try {
-        return scoreOf(m_blueScore) < WinningScore && scoreOf(m_redScore) < WinningScore;
-    } catch (const std::exception &) {
-        return false; // a failure never keeps the window open
-    }
+    return !m_game.isOver();
 }

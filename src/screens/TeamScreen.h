@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "quiz/GameState.h"
+#include "quiz/TeamGame.h"
 #include "screens/GameScreen.h"
 
-// Two teams, Blue and Red, take turns on one computer. The team whose question it is
-// scores 2 for a right answer; after a wrong one the other team may steal for 1, back and
-// forth, until somebody gets it right. The first team to 21 wins.
+// Shows a team game on one computer: the question in the colour of the team to answer,
+// both scores, the messages of every turn and the winner.
 class TeamScreen : public GameScreen {
     Q_OBJECT
 public:
-    TeamScreen(GameContext &context, TeamState &state);
+    TeamScreen(GameContext &context, TeamGame &game);
 
-    TeamState &state() { return m_state; }
+    TeamGame &game() { return m_game; }
 
 public slots:
     void onAnswerClicked(int index) override;
@@ -27,10 +26,12 @@ protected:
     QColor hoverColour() const override;
 
 private:
-    void colourByTurn(Int16 blue);
+    void colourByTurn(Team team);
     void winnerPrompt();
 
-    TeamState &m_state;
+    void showScores();
+
+    TeamGame &m_game;
     QPushButton *m_newGame = nullptr;
     QLabel *m_redScore = nullptr;
     QLabel *m_blueScore = nullptr;

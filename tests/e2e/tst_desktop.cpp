@@ -713,7 +713,7 @@ void TestDesktop::winRateOfExactHalves()
     SinglePlayerScreen *s = startSinglePlayer();
     QVERIFY(s);
     // 22 right and 17 wrong so far; one more right answer makes 23 of 40: 57.5%.
-    m_game->app.singlePlayerState().tally = {22, 17};
+    m_game->app.singlePlayerGame().resumeCounts(22, 17);
     QVERIFY(keys(QString(QChar(u'a' + rightSlotOf(s)))));
     QTRY_COMPARE(textOf(s, "lblPercentCorrect"), QStringLiteral("Win Rate: 58%"));
 }

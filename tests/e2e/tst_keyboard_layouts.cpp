@@ -108,10 +108,10 @@ void TestKeyboardLayouts::theMenuAndAGameForOne()
     SinglePlayerScreen *game = m_app->singlePlayer();
     QVERIFY(QTest::qWaitForWindowActive(game));
     // The key at the right answer's place (a, b, c or d) answers it.
-    QCOMPARE(int(game->state().tally[0]) + int(game->state().tally[1]), 0);
-    QVERIFY(press(AnswerKeys.at(std::size_t(rightSlot(game->state().question.questionEntry)))));
-    QTRY_COMPARE(int(game->state().tally[0]), 1);
-    QCOMPARE(int(game->state().tally[1]), 0);
+    QCOMPARE(int(game->game().rightCount()) + int(game->game().wrongCount()), 0);
+    QVERIFY(press(AnswerKeys.at(std::size_t(rightSlot(game->question().questionEntry)))));
+    QTRY_COMPARE(int(game->game().rightCount()), 1);
+    QCOMPARE(int(game->game().wrongCount()), 0);
     // Alt+M leaves for the menu.
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QTRY_VERIFY(game->isActiveWindow());
@@ -131,8 +131,8 @@ void TestKeyboardLayouts::aTeamGame()
     TeamScreen *game = m_app->teamScreen();
     QVERIFY(QTest::qWaitForWindowActive(game));
     // The key at the right answer's place scores a point.
-    QVERIFY(press(AnswerKeys.at(std::size_t(rightSlot(game->state().question.questionEntry)))));
-    QTRY_VERIFY(int(game->state().teamScore[0]) + int(game->state().teamScore[1]) > 0);
+    QVERIFY(press(AnswerKeys.at(std::size_t(rightSlot(game->question().questionEntry)))));
+    QTRY_VERIFY(int(game->game().score(BlueTeam)) + int(game->game().score(RedTeam)) > 0);
     QTest::qWait(500); // any box about the next turn comes and is answered
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QTRY_VERIFY(game->isActiveWindow());

@@ -10,7 +10,7 @@
 #include "app/GameApp.h"
 #include "platform/FontInstaller.h"
 #include "platform/Platform.h"
-#include "quiz/GameState.h"
+#include "quiz/SinglePlayerGame.h"
 #include "screens/AboutBox.h"
 #include "screens/MenuWindow.h"
 #include "screens/SinglePlayerScreen.h"
@@ -153,7 +153,7 @@ void TestMonkey::checkScores()
 {
     GameApp &app = *m_app;
     if (SinglePlayerScreen *s = app.singlePlayer()) {
-        const auto tally = s->state().tally;
+        const std::array<Int16, 2> tally = {s->game().rightCount(), s->game().wrongCount()};
         QCOMPARE(textOf(s, "lblCorrect"), QString::number(tally[0]));
         QCOMPARE(textOf(s, "lblWrong"), QString::number(tally[1]));
         if (tally[0] + tally[1] > 0)
@@ -168,8 +168,7 @@ void TestMonkey::checkScores()
     if (TeamScreen *t = app.teamScreen()) {
         const std::array<int, 2> shown = {textOf(t, "lblBlueScore").toInt(), textOf(t, "lblRedScore").toInt()};
         for (int team = 0; team < 2; ++team) {
-            // A label shows the team's points, or "0" before its first points of a game.
-            QVERIFY(shown[team] == t->state().teamScore[team] || shown[team] == 0);
+            QCOMPARE(shown[team], int(t->game().score(Team(team))));
             QVERIFY(shown[team] <= 22);
         }
         // A right answer scores 1 or 2 for one team; a new game starts both at 0.

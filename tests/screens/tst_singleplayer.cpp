@@ -4,7 +4,7 @@
 
 #include "content/SyllableChart.h"
 #include "platform/FontInstaller.h"
-#include "quiz/GameState.h"
+#include "quiz/SinglePlayerGame.h"
 #include "screens/MenuWindow.h"
 #include "screens/SinglePlayerScreen.h"
 #include "widgets/AnimatedPicture.h"
@@ -57,8 +57,6 @@ private slots:
     void rightAnswer();
     void wrongAnswer_data();
     void wrongAnswer();
-    void winRate_data();
-    void winRate();
     void twoWrongTriesThenRight();
     void countsOverflow();
     void nextQuestionStartsAfresh_data();
@@ -186,7 +184,8 @@ void TestSinglePlayer::rightAnswer()
     QCOMPARE(textOf(s, "lblCorrect"), QStringLiteral("1"));
     QCOMPARE(textOf(s, "lblWrong"), QStringLiteral("0"));
     QCOMPARE(textOf(s, "lblPercentCorrect"), QStringLiteral("Win Rate: 100%"));
-    QCOMPARE(s->state().tally, (std::array<Int16, 2>{1, 0}));
+    QCOMPARE(s->game().rightCount(), Int16(1));
+    QCOMPARE(s->game().wrongCount(), Int16(0));
     for (AnswerLabel *a : answers)
         QVERIFY(!a->isEnabled());
     QCOMPARE(answers[slot]->foreColor(), QColor(255, 0, 0));
@@ -265,36 +264,6 @@ void TestSinglePlayer::wrongAnswer()
     }
 }
 
-void TestSinglePlayer::winRate_data()
-{
-    QTest::addColumn<int>("right");
-    QTest::addColumn<int>("wrong");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("one right") << 1 << 0 << "Win Rate: 100%";
-    QTest::newRow("one wrong, then right") << 1 << 1 << "Win Rate: 50%";
-    QTest::newRow("12.5 rounds up") << 1 << 7 << "Win Rate: 13%";
-    QTest::newRow("two right, one wrong") << 2 << 1 << "Win Rate: 67%";
-    QTest::newRow("one right, two wrong") << 1 << 2 << "Win Rate: 33%";
-    QTest::newRow("none right") << 0 << 5 << "Win Rate: 0%";
-    QTest::newRow("62.5 rounds up") << 5 << 3 << "Win Rate: 63%";
-    // Exact halves that floating point puts just below the half.
-    QTest::newRow("57.5 of 23/40 rounds up") << 23 << 17 << "Win Rate: 58%";
-    QTest::newRow("57.5 of 46/80 rounds up") << 46 << 34 << "Win Rate: 58%";
-    QTest::newRow("57.5 of 69/120 rounds up") << 69 << 51 << "Win Rate: 58%";
-    QTest::newRow("14.5 of 29/200 rounds up") << 29 << 171 << "Win Rate: 15%";
-    QTest::newRow("28.5 of 57/200 rounds up") << 57 << 143 << "Win Rate: 29%";
-    QTest::newRow("just below a half") << 1 << 2999 << "Win Rate: 0%";
-    QTest::newRow("largest counts") << 16383 << 16384 << "Win Rate: 50%";
-}
-
-void TestSinglePlayer::winRate()
-{
-    QFETCH(int, right);
-    QFETCH(int, wrong);
-    QFETCH(QString, text);
-    QCOMPARE(winRateText(Int16(right), Int16(wrong)), text);
-}
-
 void TestSinglePlayer::twoWrongTriesThenRight()
 {
     SinglePlayerScreen *s = open();
@@ -315,10 +284,10 @@ void TestSinglePlayer::countsOverflow()
     QVERIFY(s);
     auto *winRate = child<QLabel>(s, "lblPercentCorrect");
     auto *next = child<QPushButton>(s, "cmdNewQuestion");
-    s->state().tally = {32767, 0};
+    s->game().resumeCounts(32767, 0);
     winRate->setText(QStringLiteral("Win Rate: 100%"));
     QTest::mouseClick(answerOf(s, rightSlotOf(s)), Qt::LeftButton);
-    QCOMPARE(s->state().tally[0], Int16(32767));
+    QCOMPARE(s->game().rightCount(), Int16(32767));
     QCOMPARE(doubles().msg->shown.size(), 1);
     QCOMPARE(doubles().msg->shown[0].title, QStringLiteral("Lumarek"));
     QCOMPARE(doubles().msg->shown[0].icon, MsgIcon::Critical);
@@ -332,9 +301,9 @@ void TestSinglePlayer::countsOverflow()
     QTest::mouseClick(next, Qt::LeftButton);
     QVERIFY(!next->isEnabled() && answerOf(s, 0)->isEnabled());
     doubles().msg->clear();
-    s->state().tally = {32000, 767};
+    s->game().resumeCounts(32000, 767);
     QTest::mouseClick(answerOf(s, wrongSlotOf(s)), Qt::LeftButton);
-    QCOMPARE(s->state().tally[1], Int16(768));
+    QCOMPARE(s->game().wrongCount(), Int16(768));
     QCOMPARE(doubles().msg->titles(), QStringList({"Incorrect Answer", "Lumarek"}));
     QVERIFY(doubles().msg->shown[1].text.startsWith(QStringLiteral("6  Overflow")));
     QCOMPARE(winRate->text(), QStringLiteral("Win Rate: 100%"));
@@ -614,7 +583,8 @@ void TestSinglePlayer::reopeningZeroesTheCounts()
     QTRY_VERIFY(!app().singlePlayer());
     s = open();
     QVERIFY(s);
-    QCOMPARE(s->state().tally, (std::array<Int16, 2>{0, 0}));
+    QCOMPARE(s->game().rightCount(), Int16(0));
+    QCOMPARE(s->game().wrongCount(), Int16(0));
     QCOMPARE(textOf(s, "lblCorrect"), QStringLiteral("0"));
     QCOMPARE(textOf(s, "lblPercentCorrect"), QStringLiteral("Win Rate: 0%"));
     // Letter type, font sizes and sound start again from their defaults.

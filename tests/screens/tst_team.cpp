@@ -3,7 +3,7 @@
 #include "TestPlatform.h"
 
 #include "platform/FontInstaller.h"
-#include "quiz/GameState.h"
+#include "quiz/TeamGame.h"
 #include "screens/MenuWindow.h"
 #include "screens/TeamScreen.h"
 #include "widgets/AnimatedPicture.h"
@@ -136,9 +136,9 @@ void TestTeam::greetingBeforeTheWindowShows()
     QCOMPARE(s->windowTitle(), QStringLiteral("Lumarek - Multi Players"));
     QCOMPARE(textOf(s, "lblBlueScore"), QStringLiteral("0"));
     QCOMPARE(textOf(s, "lblRedScore"), QStringLiteral("0"));
-    QCOMPARE(s->state().blueQuestion, FlagOn);
-    QCOMPARE(s->state().blueTurn, FlagOn);
-    QCOMPARE(s->state().stealMode, FlagOff);
+    QCOMPARE(s->game().owner(), BlueTeam);
+    QCOMPARE(s->game().turn(), BlueTeam);
+    QVERIFY(!s->game().stealing());
     QCOMPARE(whatLetterColour(s), Blue);
     QCOMPARE(answerOf(s, 0)->foreColor(), Blue);
     QVERIFY(!child<QPushButton>(s, "cmdNewGame")->isEnabled());
@@ -211,9 +211,9 @@ void TestTeam::game()
     QCOMPARE(texts, boxes);
     QCOMPARE(textOf(s, "lblBlueScore"), blue);
     QCOMPARE(textOf(s, "lblRedScore"), red);
-    QCOMPARE(s->state().blueQuestion, flagOf(blueOwns));
-    QCOMPARE(s->state().blueTurn, flagOf(blueAnswers));
-    QCOMPARE(s->state().stealMode, flagOf(stealing));
+    QCOMPARE(s->game().owner(), blueOwns ? BlueTeam : RedTeam);
+    QCOMPARE(s->game().turn(), blueAnswers ? BlueTeam : RedTeam);
+    QCOMPARE(s->game().stealing(), stealing);
     const QColor turnColour = blueAnswers ? Blue : Red;
     QCOMPARE(whatLetterColour(s), turnColour);
     for (AnswerLabel *a : answersOf(s))
@@ -290,12 +290,8 @@ void TestTeam::winnerPrompt()
     app().showMenu()->hide();
     TeamScreen *s = open();
     QVERIFY(s);
-    // A game already under way: labels not reading "0" keep their team's points.
-    s->state().teamScore = {Int16(blueStart), Int16(redStart)};
-    if (blueStart)
-        child<QLabel>(s, "lblBlueScore")->setText(QString::number(blueStart));
-    if (redStart)
-        child<QLabel>(s, "lblRedScore")->setText(QString::number(redStart));
+    // A game already under way.
+    s->game().resumeScores(Int16(blueStart), Int16(redStart));
     doubles().msg->clear();
     doubles().msg->answer(MsgResult::No); // do not play again
     for (QChar move : moves)
@@ -339,26 +335,21 @@ void TestTeam::newGameCountsFromZero()
     auto *redScore = child<QLabel>(s, "lblRedScore");
     auto *newGame = child<QPushButton>(s, "cmdNewGame");
     QVERIFY(blueScore && redScore && newGame);
-    s->state().teamScore = {19, 7};
-    blueScore->setText(QStringLiteral("19"));
-    redScore->setText(QStringLiteral("7"));
+    s->game().resumeScores(19, 7);
     doubles().msg->clear();
     doubles().msg->answer(MsgResult::Yes); // play again
     answer(s, 'R');
     QCOMPARE(doubles().msg->titles(), QStringList({"BLUE TEAM SCORES", "WE HAVE A WINNER!", "BLUE TEAM'S TURN"}));
     QCOMPARE(blueScore->text(), QStringLiteral("0"));
     QCOMPARE(redScore->text(), QStringLiteral("0"));
-    QCOMPARE(s->state().blueQuestion, FlagOn);
+    QCOMPARE(s->game().owner(), BlueTeam);
     QVERIFY(!newGame->isEnabled());
-    // The counters still hold the old game until the first right answer resets them.
-    QCOMPARE(s->state().teamScore, (std::array<Int16, 2>{21, 7}));
     answer(s, 'R');
-    QCOMPARE(s->state().teamScore, (std::array<Int16, 2>{2, 0}));
     QCOMPARE(blueScore->text(), QStringLiteral("2"));
+    QCOMPARE(redScore->text(), QStringLiteral("0"));
 
     // After GAME OVER, New Game starts afresh the same way.
-    s->state().teamScore[RedTeam] = 19; // red's question is next
-    redScore->setText(QStringLiteral("19"));
+    s->game().resumeScores(2, 19); // red's question is next
     doubles().msg->answer(MsgResult::No);
     answer(s, 'R');
     QVERIFY(newGame->isEnabled());
@@ -367,8 +358,11 @@ void TestTeam::newGameCountsFromZero()
     QCOMPARE(doubles().msg->titles(), QStringList({"BLUE TEAM'S TURN"}));
     QVERIFY(!newGame->isEnabled());
     QVERIFY(answerOf(s, 0)->isEnabled());
+    QCOMPARE(blueScore->text(), QStringLiteral("0"));
+    QCOMPARE(redScore->text(), QStringLiteral("0"));
     answer(s, 'R');
-    QCOMPARE(s->state().teamScore, (std::array<Int16, 2>{2, 0}));
+    QCOMPARE(blueScore->text(), QStringLiteral("2"));
+    QCOMPARE(redScore->text(), QStringLiteral("0"));
 }
 
 void TestTeam::leavingDuringAStealThenANewGame()
@@ -377,16 +371,16 @@ void TestTeam::leavingDuringAStealThenANewGame()
     TeamScreen *s = open();
     QVERIFY(s);
     answer(s, 'W');
-    QCOMPARE(s->state().stealMode, FlagOn);
+    QVERIFY(s->game().stealing());
     doubles().msg->answer(MsgResult::Yes);
     s->close();
     QTRY_VERIFY(!app().teamScreen());
-    // The game keeps the screen's variables; a new game sets what it needs.
-    QCOMPARE(app().teamState().stealMode, FlagOn);
+    // The game outlives its screen; opening the screen again starts a new game.
+    QVERIFY(app().teamGame().stealing());
     s = open();
     QVERIFY(s);
-    QCOMPARE(s->state().stealMode, FlagOff);
-    QCOMPARE(s->state().blueTurn, FlagOn);
+    QVERIFY(!s->game().stealing());
+    QCOMPARE(s->game().turn(), BlueTeam);
     doubles().msg->clear();
     answer(s, 'R');
     QCOMPARE(doubles().msg->shown[0].text, QStringLiteral("BLUE TEAM scores 2 points!"));
@@ -400,7 +394,9 @@ void TestTeam::menuMidGameAnsweredNo()
     QVERIFY(s);
     answer(s, 'R');
     answer(s, 'W');
-    const TeamState before = s->state();
+    const Team turn = s->game().turn();
+    const bool stealing = s->game().stealing();
+    const Int16 asked = s->question().questionEntry;
     doubles().msg->clear();
     doubles().msg->answer(MsgResult::No);
     QTest::mouseClick(child<QPushButton>(s, "cmdMenu"), Qt::LeftButton);
@@ -408,9 +404,9 @@ void TestTeam::menuMidGameAnsweredNo()
                          MsgButtons::YesNo, MsgIcon::Warning, MsgResult::Yes};
     QCOMPARE(doubles().msg->shown, QList<MsgRequest>{ask});
     QVERIFY(app().teamScreen() && s->isVisible());
-    QCOMPARE(s->state().blueTurn, before.blueTurn);
-    QCOMPARE(s->state().stealMode, before.stealMode);
-    QCOMPARE(s->state().question.questionEntry, before.question.questionEntry);
+    QCOMPARE(s->game().turn(), turn);
+    QCOMPARE(s->game().stealing(), stealing);
+    QCOMPARE(s->question().questionEntry, asked);
     QCOMPARE(textOf(s, "lblBlueScore"), QStringLiteral("2"));
     QVERIFY(!app().menu()->isVisible());
 }
@@ -441,8 +437,7 @@ void TestTeam::pointerMoveColoursByTurn()
     QVERIFY(!s->question().hoverFlag);
 
     // After a won game the colours show the team that did not give the winning answer.
-    s->state().teamScore = {19, 0};
-    child<QLabel>(s, "lblBlueScore")->setText(QStringLiteral("19"));
+    s->game().resumeScores(19, 0);
     doubles().msg->answer(MsgResult::No);
     answer(s, 'R');
     movePointerOver(s);

@@ -41,7 +41,9 @@ private:
 class FixedClock : public Clock {
 public:
     double timer() override { return reading; }
+    std::int64_t milliseconds() override { return steady; }
     double reading = 43200.0;
+    std::int64_t steady = 0;
 };
 
 // Gives queued values first, then those of the game's own generator.

@@ -149,7 +149,7 @@ int main(int argc, char *argv[])
     auto *newGame = control<QPushButton>(team, "cmdNewGame");
     for (int turn = 0; turn < 40 && newGame && !newGame->isEnabled(); ++turn) {
         // Blue always right; red misses and blue steals.
-        const bool blue = team->state().blueTurn;
+        const bool blue = team->game().turn() == BlueTeam;
         clickAnswer(team, blue ? rightSlotOf(team) : (rightSlotOf(team) + 1) % 4);
         settle(50);
     }
