@@ -26,8 +26,9 @@ packages=(
   qt6-base-dev libpulse-dev libgl-dev libx11-dev libxcb1-dev libfontconfig-dev
   # (the keyboard library's headers only quiet a "Could NOT find XKB" from Qt's CMake files)
   libxkbcommon-dev
-  # running: Qt's X11 platform plugin, sound, and free look-alikes of the window fonts
-  qt6-qpa-plugins libpulse0 fonts-liberation fonts-urw-base35 fonts-dejavu-core
+  # running: Qt's X11 platform plugin, sound, Qt's SQLite driver for the progress file, and
+  # free look-alikes of the window fonts
+  qt6-qpa-plugins libpulse0 libqt6sql6-sqlite fonts-liberation fonts-urw-base35 fonts-dejavu-core
 )
 if [ "$tests" = yes ]; then
   packages+=(

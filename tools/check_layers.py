@@ -3,9 +3,10 @@
 """Checks that the source tree keeps its layers.
 
 The folders of src/ are layers, bottom to top:
-    platform -> content -> quiz, sound -> widgets -> screens -> app
-A file may include files of its own folder and of lower layers only; quiz and sound sit
-side by side and do not include each other. No two files may include each other through a
+    platform -> content -> quiz, sound, progress -> widgets -> screens -> app
+A file may include files of its own folder and of lower layers only; quiz, sound and
+progress (the store of the children's progress) sit side by side and do not include each
+other. No two files may include each other through a
 loop. Prints every offending include and exits 1 if there is any.
 
 Usage: check_layers.py [SRC_DIR]
@@ -14,7 +15,7 @@ import re
 import sys
 from pathlib import Path
 
-LAYERS = {"platform": 0, "content": 1, "quiz": 2, "sound": 2, "widgets": 3, "screens": 4, "app": 5}
+LAYERS = {"platform": 0, "content": 1, "quiz": 2, "sound": 2, "progress": 2, "widgets": 3, "screens": 4, "app": 5}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 

@@ -52,7 +52,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 # The libraries, with their versions, come from dpkg-shlibdeps; the rest is named by hand.
 for want in 'libqt6widgets6 (>= ' 'libpulse0 (>= ' 'libfontconfig1 (>= ' 'libc6 (>= ' \
-            qt6-qpa-plugins fonts-liberation; do
+            qt6-qpa-plugins libqt6sql6-sqlite fonts-liberation; do
     grep -qF "$want" <<<"$depends" || fail "the package does not depend on $want"
 done
 if dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qE 'postinst|postrm'; then
