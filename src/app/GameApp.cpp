@@ -4,8 +4,10 @@
 #include "platform/DesktopWindows.h"
 #include "platform/ErrorReport.h"
 #include "platform/Platform.h"
+#include "progress/ProgressStore.h"
 #include "screens/AboutBox.h"
 #include "screens/BackdropWindow.h"
+#include "screens/ChildrenWindow.h"
 #include "screens/MenuWindow.h"
 #include "screens/SinglePlayerScreen.h"
 #include "screens/SplashWindow.h"
@@ -15,6 +17,8 @@
 #include "widgets/WindowPlacement.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -46,12 +50,19 @@ GameApp::GameApp(Platform &platform, QObject *parent)
     // Answer keys, mnemonics and shortcuts work whatever keyboard layout is active.
     if (qApp)
         qApp->installEventFilter(new LayoutFreeKeys(this));
+    // Every answer a chosen child gives is kept before its feedback shows.
+    connect(&m_singlePlayerGame, &QuizGame::answered, this, &GameApp::recordAnswer);
+    connect(&m_teamGame, &QuizGame::answered, this, [this] {
+        if (m_teamGame.isOver())
+            recordClassGame();
+    });
 }
 
 GameApp::~GameApp()
 {
-    const QList<QPointer<QWidget>> windows = {m_singlePlayer.data(), m_team.data(),     m_studio.data(), m_about.data(),
-                                              m_menu.data(),         m_backdrop.data(), m_splash.data()};
+    const QList<QPointer<QWidget>> windows = {m_singlePlayer.data(),   m_team.data(),  m_studio.data(),
+                                              m_childrenWindow.data(), m_about.data(), m_menu.data(),
+                                              m_backdrop.data(),       m_splash.data()};
     for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
@@ -146,7 +157,7 @@ void GameApp::bringForward()
 {
     // A box open over a window (a question, a message) comes with it.
     QWidget *modal = QApplication::activeModalWidget();
-    const QList<QWidget *> windows{m_studio, m_about, m_singlePlayer, m_team, m_menu, m_splash};
+    const QList<QWidget *> windows{m_studio, m_childrenWindow, m_about, m_singlePlayer, m_team, m_menu, m_splash};
     for (QWidget *window : windows)
         if (window && window->isVisible()) {
             bringToFront(window);
@@ -166,6 +177,10 @@ MenuWindow *GameApp::showMenu()
         connect(menu, &MenuWindow::playRequested, this, &GameApp::play);
         connect(menu, &MenuWindow::aboutRequested, this, &GameApp::showAbout);
         connect(menu, &MenuWindow::voicesRequested, this, &GameApp::showVoiceStudio);
+        connect(menu, &MenuWindow::childrenRequested, this, &GameApp::showChildren);
+        menu->showChild(m_childName, m_childPicture);
+        // The progress file is opened once the menu is up: start-up does not wait for it.
+        QTimer::singleShot(0, this, [this] { openProgress(false); });
         connect(menu, &MenuWindow::quitConfirmed, this, [this] {
             if (m_backdrop)
                 m_backdrop->closeForGood();
@@ -203,6 +218,104 @@ VoiceStudioWindow *GameApp::showVoiceStudio()
     return bringToFront(studio);
 }
 
+ChildrenWindow *GameApp::children() const
+{
+    return m_childrenWindow;
+}
+
+ChildrenWindow *GameApp::showChildren()
+{
+    const bool created = !m_childrenWindow;
+    ChildrenWindow::Progress access{[this] { return progress(); }, [this] { return keepProgress(); }};
+    ChildrenWindow *window = ensure(m_childrenWindow, m_platform, access, m_childId);
+    if (created) {
+        if (m_menu && m_menu->isVisible())
+            DesktopWindows::keepInFrontOf(window, m_menu);
+        connect(window, &ChildrenWindow::childChosen, this, &GameApp::chooseChild);
+        connect(window, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &GameApp::returnKeysToMenu); });
+    }
+    return bringToFront(window);
+}
+
+void GameApp::chooseChild(qint64 childId, const QString &name, const QString &picture)
+{
+    m_childId = childId;
+    m_childName = childId ? name : QString();
+    m_childPicture = childId ? picture : QString();
+    showChildOnScreens();
+}
+
+void GameApp::showChildOnScreens()
+{
+    if (m_menu)
+        m_menu->showChild(m_childName, m_childPicture);
+    if (m_singlePlayer)
+        m_singlePlayer->showChild(m_childName);
+    if (m_team)
+        m_team->showChild(m_childName);
+}
+
+ProgressStore *GameApp::progress()
+{
+    if (!m_progress)
+        openProgress(false);
+    return m_progress.get();
+}
+
+ProgressStore *GameApp::keepProgress()
+{
+    if (!m_progress)
+        openProgress(true);
+    return m_progress.get();
+}
+
+void GameApp::openProgress(bool create)
+{
+    const QString path = m_platform.progressFile();
+    if (m_progress || path.isEmpty() || (!create && !QFileInfo::exists(path)))
+        return;
+    m_progress = std::make_unique<ProgressStore>(path);
+    const ProgressOpening &opening = m_progress->opening();
+    if (!opening.message.isEmpty())
+        m_platform.msgBox().show(
+            {opening.message, QStringLiteral("Lumarek"), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok});
+    if (opening.outcome == ProgressOpening::NotSaving)
+        m_toldNotSaving = true;
+}
+
+void GameApp::recordAnswer(const JudgedAnswer &answer)
+{
+    if (m_childId == 0 || !progress())
+        return;
+    if (!m_progress->recordAnswer(m_childId, answer, m_voices.chosen(), QDateTime::currentDateTimeUtc()))
+        tellNotSaving();
+}
+
+void GameApp::recordClassGame()
+{
+    if (m_childId == 0 || !progress())
+        return;
+    ClassGameRecord game;
+    game.playedAt = QDateTime::currentDateTimeUtc();
+    game.blueScore = m_teamGame.score(BlueTeam);
+    game.redScore = m_teamGame.score(RedTeam);
+    game.winner = m_teamGame.winner();
+    game.questions = m_teamGame.questionsAsked();
+    game.quizMode = m_tables.quizMode;
+    if (!m_progress->recordClassGame(game))
+        tellNotSaving();
+}
+
+void GameApp::tellNotSaving()
+{
+    if (m_toldNotSaving)
+        return;
+    m_toldNotSaving = true;
+    m_platform.msgBox().show({QStringLiteral("Progress cannot be saved now: %1 The game goes on.")
+                                  .arg(m_progress ? m_progress->problem() : QString()),
+                              QStringLiteral("Lumarek"), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok});
+}
+
 void GameApp::returnKeysToMenu()
 {
     if (!m_menu || !m_menu->isVisible() || m_singlePlayer || m_team)
@@ -220,6 +333,7 @@ SinglePlayerScreen *GameApp::showSinglePlayer()
     SinglePlayerScreen *screen = ensure(m_singlePlayer, m_context, m_singlePlayerGame);
     if (created)
         connect(screen, &GameScreen::leaving, this, &GameApp::leaveGame);
+    screen->showChild(m_childName);
     showFillingScreen(screen);
     return screen;
 }
@@ -230,6 +344,7 @@ TeamScreen *GameApp::showTeamScreen()
     TeamScreen *screen = ensure(m_team, m_context, m_teamGame);
     if (created)
         connect(screen, &GameScreen::leaving, this, &GameApp::leaveGame);
+    screen->showChild(m_childName);
     showFillingScreen(screen);
     return screen;
 }

@@ -13,9 +13,12 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class AboutBox;
 class BackdropWindow;
+class ChildrenWindow;
+class ProgressStore;
 class MenuWindow;
 class Platform;
 class SinglePlayerScreen;
@@ -53,6 +56,15 @@ public:
     AboutBox *showAbout();
     // The voice studio, one at a time, living on its own like the About box.
     VoiceStudioWindow *showVoiceStudio();
+    // Who is playing: the children kept in the progress file, and Guest.
+    ChildrenWindow *showChildren();
+    ChildrenWindow *children() const;
+    // The child who is playing; 0 for Guest, who keeps nothing.
+    qint64 childId() const { return m_childId; }
+    void chooseChild(qint64 childId, const QString &name, const QString &picture);
+    // The progress file when there is one; started with the first child added.
+    ProgressStore *progress();
+    ProgressStore *keepProgress();
     // The window the player is at (a game, the menu, the voice studio, the About box, the
     // splash) to the front, as when the game is started again while it runs.
     void bringForward();
@@ -77,6 +89,14 @@ signals:
 
 private:
     void track(QWidget *window);
+    // Opens the progress file when there is one, once the menu is up; a file that had to be
+    // put aside is told of in words.
+    void openProgress(bool create);
+    void recordAnswer(const JudgedAnswer &answer);
+    void recordClassGame();
+    // Says once, in words, that progress cannot be saved now; the game goes on.
+    void tellNotSaving();
+    void showChildOnScreens();
     void leaveGame();
     // Closing the About box or the voice studio gives the keyboard back to the menu they
     // were opened from: some window managers give it back only to ordinary windows, and
@@ -102,5 +122,11 @@ private:
     QPointer<SinglePlayerScreen> m_singlePlayer;
     QPointer<TeamScreen> m_team;
     QPointer<VoiceStudioWindow> m_studio;
+    QPointer<ChildrenWindow> m_childrenWindow;
+    std::unique_ptr<ProgressStore> m_progress;
+    qint64 m_childId = 0;
+    QString m_childName;
+    QString m_childPicture;
+    bool m_toldNotSaving = false;
     int m_open = 0;
 };

@@ -37,6 +37,7 @@ Platform::Parts Platform::nativeParts()
     p.systemFonts = std::make_shared<FontconfigSystemFonts>(p.fontsFolder);
     p.voicesFolder = userDataFolder() + QStringLiteral("/lumarek/voices");
     p.settingsFile = userConfigFolder() + QStringLiteral("/lumarek/lumarek.conf");
+    p.progressFile = userDataFolder() + QStringLiteral("/lumarek/progress.sqlite");
     return p;
 }
 

@@ -38,6 +38,8 @@ public:
         QString voicesFolder;
         // The file that keeps the player's choices between runs (the voice the game speaks with).
         QString settingsFile;
+        // The children's progress, kept once a child is added.
+        QString progressFile;
     };
 
     explicit Platform(Parts parts);
@@ -60,6 +62,7 @@ public:
     const QString &fontsFolder() const { return m_parts.fontsFolder; }
     const QString &voicesFolder() const { return m_parts.voicesFolder; }
     const QString &settingsFile() const { return m_parts.settingsFile; }
+    const QString &progressFile() const { return m_parts.progressFile; }
     FileLookup &files() { return m_files; }
 
 private:

@@ -19,6 +19,7 @@ void TeamGame::newGame()
     m_owner = RedTeam;
     m_turn = BlueTeam;
     m_stealing = false;
+    m_questions = 0;
 }
 
 void TeamGame::resumeScores(Int16 blue, Int16 red)
@@ -30,6 +31,7 @@ void TeamGame::nextQuestion()
 {
     m_owner = otherTeam(m_owner);
     m_turn = m_owner;
+    ++m_questions;
 }
 
 TeamGame::Outcome TeamGame::answer(int slot)

@@ -47,10 +47,13 @@ public:
     bool isOver() const;
     // The team at 21 or more; Red when both are, as when both teams were taken up there.
     Team winner() const;
+    // How many questions this game has asked so far.
+    int questionsAsked() const { return m_questions; }
 
 private:
     std::array<Int16, 2> m_score{};
     Team m_owner = RedTeam; // so that the first question of a game is Blue's
     Team m_turn = BlueTeam;
     bool m_stealing = false;
+    int m_questions = 0;
 };

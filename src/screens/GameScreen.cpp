@@ -29,7 +29,7 @@
 GameScreen::GameScreen(GameContext &context, QuizGame &game, const QString &objectName, const QString &caption)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      m_context(context), m_game(game)
+      m_context(context), m_game(game), m_caption(caption)
 {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -170,6 +170,11 @@ void GameScreen::load()
     steps([&] { m_dancingSmiley->setFile(platform.files().localPath(dataPath(FeedbackPaths::DancingSmiley))); });
     steps([&] { startScreen(); });
     m_menuButton->setFocus();
+}
+
+void GameScreen::showChild(const QString &name)
+{
+    setWindowTitle(name.isEmpty() ? m_caption : m_caption + QStringLiteral(" - ") + name);
 }
 
 bool GameScreen::soundOn() const

@@ -42,6 +42,8 @@ public:
 
     QuestionState &question() { return m_game.question(); }
     bool soundOn() const;
+    // The child who is playing, after the screen's caption; nothing for Guest.
+    void showChild(const QString &name);
 
 public slots:
     // What the screen does on each event; tests call them as the events would.
@@ -123,6 +125,7 @@ private:
     void buildQuestion();
 
     QuizGame &m_game;
+    QString m_caption;
     // The answer the pointer is on whose sound was started by hovering, until the
     // pointer crosses the bare screen.
     static constexpr int NoAnswer = -1;

@@ -6,6 +6,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/FontInstaller.h"
 #include "platform/Platform.h"
+#include "widgets/ChildPicture.h"
 #include "widgets/Controls.h"
 #include "widgets/DesignScale.h"
 #include "widgets/FacePicture.h"
@@ -15,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,6 +54,8 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     about->setObjectName(QStringLiteral("AboutApp0"));
     QAction *voices = menuBar->addAction(QStringLiteral("&Voices..."));
     voices->setObjectName(QStringLiteral("mnuVoices"));
+    QAction *children = menuBar->addAction(tr("&Children..."));
+    children->setObjectName(QStringLiteral("mnuChildren"));
     layout->setMenuBar(menuBar);
 
     const QSize design = twSize({6030, 6180});
@@ -85,6 +89,18 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     QRadioButton *sounds =
         makeOption(letterOrSound, "optSounds", QStringLiteral("&Sounds"), {600, 1200, 2415, 375}, optionFont);
 
+    // The child who is playing, below the two frames; hidden while Guest plays.
+    // It stands on a plain ground of its own, so that no face behind it hides a letter.
+    m_childPicture = new ChildPicture(QString(), client);
+    m_childPicture->setObjectName(QStringLiteral("imgChild"));
+    m_childPicture->setGeometry(twRect({480, 5520, 555, 555}));
+    m_childPicture->setAutoFillBackground(true);
+    m_childPicture->hide();
+    m_childName = makeLabel(client, "lblChild", QString(), {1035, 5520, 3060, 555},
+                            uiFont(QStringLiteral("Arial"), 12, true), Qt::AlignLeft | Qt::AlignVCenter);
+    m_childName->setAutoFillBackground(true);
+    m_childName->hide();
+
     setTabOrder(m_play, quit);
     setTabOrder(quit, m_singlePlayer);
     setTabOrder(m_singlePlayer, multiPlayers);
@@ -95,6 +111,7 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     connect(quit, &QPushButton::clicked, this, &MenuWindow::onQuitClicked);
     connect(about, &QAction::triggered, this, &MenuWindow::onAboutTriggered);
     connect(voices, &QAction::triggered, this, &MenuWindow::onVoicesTriggered);
+    connect(children, &QAction::triggered, this, &MenuWindow::onChildrenTriggered);
     // Selecting an option, by a click or from code, runs its click step.
     connect(m_letters, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -145,6 +162,19 @@ void MenuWindow::onAboutTriggered()
 void MenuWindow::onVoicesTriggered()
 {
     emit voicesRequested();
+}
+
+void MenuWindow::onChildrenTriggered()
+{
+    emit childrenRequested();
+}
+
+void MenuWindow::showChild(const QString &name, const QString &picture)
+{
+    m_childPicture->setName(picture);
+    m_childName->setText(name);
+    m_childPicture->setVisible(!name.isEmpty());
+    m_childName->setVisible(!name.isEmpty());
 }
 
 void MenuWindow::closeEvent(QCloseEvent *event)

@@ -3,8 +3,10 @@
 
 #include <QDialog>
 
+class ChildPicture;
 class Platform;
 class QAction;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 struct QuizTables;
@@ -18,12 +20,15 @@ public:
 
     // Read at the moment of Play: the player count is stored nowhere else.
     bool singlePlayerChosen() const;
+    // The child who is playing, shown at the foot of the menu; nothing for Guest.
+    void showChild(const QString &name, const QString &picture);
 
 public slots:
     void onPlayClicked();
     void onQuitClicked();
     void onAboutTriggered();
     void onVoicesTriggered();
+    void onChildrenTriggered();
     // Esc does nothing on the menu: Quit is not a cancel button.
     void reject() override {}
 
@@ -31,6 +36,7 @@ signals:
     void playRequested();
     void aboutRequested();
     void voicesRequested();
+    void childrenRequested();
     // The player answered the quit question: the menu is closing, and the backdrop with it.
     void quitConfirmed();
 
@@ -45,4 +51,6 @@ private:
     QPushButton *m_play = nullptr;
     QRadioButton *m_singlePlayer = nullptr;
     QRadioButton *m_letters = nullptr;
+    ChildPicture *m_childPicture = nullptr;
+    QLabel *m_childName = nullptr;
 };

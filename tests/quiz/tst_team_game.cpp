@@ -72,11 +72,13 @@ void TestTeamGame::aWholeGame()
     QCOMPARE(game.score(RedTeam), Int16(21));
     QCOMPARE(f.told, expected);
     QCOMPARE(f.told.size(), 9 + 17);
+    QCOMPARE(game.questionsAsked(), 22);
 
     game.newGame();
     QVERIFY(!game.isOver());
     QCOMPARE(game.winner(), NoTeam);
     QCOMPARE(game.score(BlueTeam) + game.score(RedTeam), 0);
+    QCOMPARE(game.questionsAsked(), 0);
     game.nextQuestion();
     QCOMPARE(game.owner(), BlueTeam);
     QCOMPARE(game.turn(), BlueTeam);

@@ -183,6 +183,7 @@ Platform::Parts TestPlatform::parts(const QString &programFolder, const QString 
     parts.microphone = microphone;
     parts.voicesFolder = voicesFolder();
     parts.settingsFile = settingsFile();
+    parts.progressFile = progressFile();
     parts.programFolder = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
     parts.fontsFolder = fonts.isEmpty() ? fontsFolder.filePath(QStringLiteral("fonts")) : fonts;
     return parts;
@@ -195,6 +196,7 @@ Platform::Parts nativeWithFoldersIn(const QTemporaryDir &fonts, const QTemporary
     parts.fontsFolder = fonts.path();
     parts.voicesFolder = user.filePath(QStringLiteral("voices"));
     parts.settingsFile = user.filePath(QStringLiteral("lumarek.conf"));
+    parts.progressFile = user.filePath(QStringLiteral("progress.sqlite"));
     return parts;
 }
 } // namespace

@@ -184,6 +184,7 @@ public:
     QTemporaryDir userFolder;
     QString voicesFolder() const { return userFolder.filePath(QStringLiteral("voices")); }
     QString settingsFile() const { return userFolder.filePath(QStringLiteral("lumarek.conf")); }
+    QString progressFile() const { return userFolder.filePath(QStringLiteral("progress.sqlite")); }
 
 private:
     std::unique_ptr<Platform> m_platform;
