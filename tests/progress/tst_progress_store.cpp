@@ -375,6 +375,7 @@ void TestProgressStore::keepsAsideWhatItCannotUse()
         const ProgressOpening opening = store.opening();
         if (what == QLatin1String("cut short") && opening.outcome == ProgressOpening::Opened) {
             // SQLite may find what is left sound: then it is read as it is.
+            qInfo("round %d: what is left of the file is sound", round);
             QVERIFY(store.integrityCheck());
             QCOMPARE(contentOf(path).left(100), original.left(100));
             continue;
