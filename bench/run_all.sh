@@ -1,8 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Runs every benchmark and prints one table of figures to compare from run to run:
-# question building, sound delays, start-up and memory against a bare Qt window, and a
-# long session. Run from the top of the project after building: bench/run_all.sh
+# question building, the progress file, sound delays, start-up and memory against a bare
+# Qt window, and a long session. Run from the top of the project after building: bench/run_all.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(cd "${BUILD_DIR:-build}" && pwd)
@@ -17,6 +17,10 @@ rss() { awk '/VmRSS/ {printf "%.1f", $2/1024}' "/proc/$1/status"; }
 
 echo "== Question engine (Google Benchmark, median of 5)"
 "$build/bench_quiz" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null \
+    | awk '/_median/ {printf "  %-34s %s %s\n", $1, $2, $3}'
+
+echo "== Progress file: one answer kept; a class of 35 x 6,000 answers (median of 5)"
+"$build/bench_progress" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null \
     | awk '/_median/ {printf "  %-34s %s %s\n", $1, $2, $3}'
 
 echo "== Sound: request to playing, with a sound server"

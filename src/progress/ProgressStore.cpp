@@ -71,7 +71,7 @@ const QList<QStringList> &migrations()
                            " team TEXT CHECK (team IN ('blue', 'red')),"
                            " voice TEXT NOT NULL DEFAULT '',"
                            " answered_at INTEGER NOT NULL)"),
-            QStringLiteral("CREATE INDEX answers_by_child ON answers (child_id, asked)"),
+            QStringLiteral("CREATE INDEX answers_by_child ON answers (child_id, asked, \"right\")"),
             QStringLiteral("CREATE TABLE class_games ("
                            " id INTEGER PRIMARY KEY,"
                            " played_at INTEGER NOT NULL,"
@@ -488,6 +488,7 @@ QList<ChildRecord> ProgressStore::children() const
     if (!m_current)
         return list;
     QSqlQuery query(m_db);
+    query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT id, name, picture, created FROM children ORDER BY id")))
         return list;
     while (query.next())
@@ -545,6 +546,7 @@ QList<AnswerRecord> ProgressStore::answers(qint64 childId) const
     if (!m_current)
         return list;
     QSqlQuery query(m_db);
+    query.setForwardOnly(true);
     query.prepare(
         QStringLiteral("SELECT id, asked, chosen, \"right\", attempt, ms_shown, game, quiz_mode, team, voice, "
                        "answered_at FROM answers WHERE child_id = ? ORDER BY answered_at, id"));
@@ -577,6 +579,7 @@ QList<ItemTotal> ProgressStore::totalsByItem(qint64 childId) const
     if (!m_current)
         return list;
     QSqlQuery query(m_db);
+    query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT asked, count(*), sum(\"right\") FROM answers WHERE child_id = ? "
                                  "GROUP BY asked ORDER BY asked"));
     query.addBindValue(childId);
@@ -593,6 +596,7 @@ QList<ClassGameRecord> ProgressStore::classGames() const
     if (!m_current)
         return list;
     QSqlQuery query(m_db);
+    query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT id, played_at, blue_score, red_score, winner, questions, quiz_mode "
                                    "FROM class_games ORDER BY played_at, id")))
         return list;

@@ -292,8 +292,13 @@ void TestProgressStore::startsANewFile()
     QSqlQuery mode(raw.db());
     QVERIFY(mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next());
     QCOMPARE(mode.value(0).toString(), QStringLiteral("wal"));
-    // The indexes the per-child questions use.
-    QVERIFY(raw.schema().contains(QStringLiteral("CREATE INDEX answers_by_child ON answers (child_id, asked)")));
+    // A child's answers and totals by item are read from the index alone.
+    QSqlQuery plan(raw.db());
+    QVERIFY(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT asked, count(*), sum(\"right\") FROM answers "
+                                     "WHERE child_id = 1 GROUP BY asked")));
+    QVERIFY(plan.next());
+    QVERIFY2(plan.value(3).toString().contains(QStringLiteral("COVERING INDEX answers_by_child")),
+             qPrintable(plan.value(3).toString()));
 }
 
 void TestProgressStore::reopensAFileUnchanged()
@@ -370,6 +375,7 @@ void TestProgressStore::keepsAsideWhatItCannotUse()
         const ProgressOpening opening = store.opening();
         if (what == QLatin1String("cut short") && opening.outcome == ProgressOpening::Opened) {
             // SQLite may find what is left sound: then it is read as it is.
+            qInfo("round %d: what is left of the file is sound", round);
             QVERIFY(store.integrityCheck());
             QCOMPARE(contentOf(path).left(100), original.left(100));
             continue;
