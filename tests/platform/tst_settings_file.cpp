@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The user's settings file, whatever stands at its name: only an ordinary file is read,
 // and a new value replaces the name itself, never writing through a link or into a pipe.
+#include "TestFiles.h"
+
 #include "platform/SettingsFile.h"
 
 #include <QDir>
@@ -19,20 +21,6 @@ private slots:
     void whatStandsAtTheName_data();
     void whatStandsAtTheName();
 };
-
-namespace {
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-} // namespace
 
 void TestSettingsFile::keepsValuesAndTheOtherKeys()
 {

@@ -4,6 +4,8 @@
 // nothing. The faults are real: a real SQLite file in a temporary folder, other processes
 // (this program started again as a writer or as another program holding the file), and,
 // as root, small file systems mounted for the test.
+#include "TestFiles.h"
+
 #include "progress/ProgressStore.h"
 
 #include <QCoreApplication>
@@ -77,18 +79,6 @@ private:
     static inline int s_count = 0;
     QString m_name;
 };
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 JudgedAnswer answer(int marker, bool right = true)
 {
