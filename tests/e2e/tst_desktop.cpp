@@ -103,6 +103,12 @@ private:
     static bool realInput() { return wm() != QLatin1String("weston"); }
     // Nor does weston's headless backend have a keyboard: no window gets the focus there.
     static bool hasKeyboard() { return wm() != QLatin1String("weston"); }
+    // Active in Qt's eyes can come before the X server's keyboard focus (metacity): keys
+    // sent in between are lost. Where nothing has the keyboard there is nothing to wait for.
+    static bool waitForInputFocus(const QWidget *window)
+    {
+        return !hasKeyboard() || QTest::qWaitFor([window] { return hasInputFocus(window); });
+    }
     static bool keys(const QString &keys)
     {
         if (realInput())
@@ -148,7 +154,7 @@ MenuWindow *TestDesktop::startGame(GameApp &app)
     MenuWindow *menu = app.showMenu();
     if (!QTest::qWaitForWindowExposed(menu) || !QTest::qWaitForWindowExposed(app.backdrop()))
         return nullptr;
-    if (!QTest::qWaitForWindowActive(menu))
+    if (!QTest::qWaitForWindowActive(menu) || !waitForInputFocus(menu))
         return nullptr;
     return menu;
 }
@@ -160,7 +166,7 @@ SinglePlayerScreen *TestDesktop::startSinglePlayer(GameApp &app)
         return nullptr;
     menu->onPlayClicked();
     SinglePlayerScreen *screen = app.singlePlayer();
-    if (!screen || !QTest::qWaitForWindowActive(screen))
+    if (!screen || !QTest::qWaitForWindowActive(screen) || !waitForInputFocus(screen))
         return nullptr;
     return screen;
 }
@@ -383,6 +389,7 @@ void TestDesktop::closedWindowsGiveTheKeysBackToTheMenu()
     QVERIFY(keys(QStringLiteral("Return")));
     QTRY_VERIFY(!app.about());
     QTRY_VERIFY(menu->isActiveWindow());
+    QTRY_VERIFY(hasInputFocus(menu));
 
     QVERIFY(keys(QStringLiteral("alt+v")));
     QTRY_VERIFY(app.voiceStudio() && app.voiceStudio()->isActiveWindow());
@@ -406,6 +413,7 @@ void TestDesktop::closedWindowsGiveTheKeysBackToTheMenu()
                          MsgButtons::YesNo, MsgIcon::Warning, MsgResult::No}),
              MsgResult::No);
     QTRY_VERIFY(menu->isActiveWindow());
+    QTRY_VERIFY(hasInputFocus(menu));
 
     // And the keys reach it.
     auto *teams = child<QRadioButton>(menu, "optMultiPlayers");
