@@ -590,6 +590,60 @@ QList<ItemTotal> ProgressStore::totalsByItem(qint64 childId) const
     return list;
 }
 
+QList<ItemCounts> ProgressStore::itemCounts(qint64 childId) const
+{
+    QList<ItemCounts> list;
+    if (!m_current)
+        return list;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    // The questions on each item numbered from the latest, for the last three.
+    query.prepare(QStringLiteral(
+        "WITH numbered AS (SELECT child_id, asked, \"right\", attempt, answered_at, "
+        " CASE WHEN attempt = 1 THEN row_number() OVER (PARTITION BY child_id, asked, attempt = 1 "
+        "  ORDER BY answered_at DESC, id DESC) END AS latest "
+        " FROM answers WHERE ? = 0 OR child_id = ?) "
+        "SELECT child_id, asked, sum(attempt = 1), sum(attempt = 1 AND \"right\"), count(*), sum(\"right\"), "
+        " sum(latest <= 3), sum(latest <= 3 AND \"right\"), max(CASE WHEN attempt = 1 THEN answered_at END) "
+        "FROM numbered GROUP BY child_id, asked HAVING sum(attempt = 1) > 0 ORDER BY child_id, asked"));
+    query.addBindValue(childId);
+    query.addBindValue(childId);
+    if (!query.exec())
+        return list;
+    while (query.next()) {
+        ItemCounts counts;
+        counts.childId = query.value(0).toLongLong();
+        counts.asked = query.value(1).toString();
+        counts.questions = query.value(2).toInt();
+        counts.firstTryRight = query.value(3).toInt();
+        counts.answers = query.value(4).toInt();
+        counts.right = query.value(5).toInt();
+        counts.recent = query.value(6).toInt();
+        counts.recentRight = query.value(7).toInt();
+        counts.lastAsked = fromMsecs(query.value(8));
+        list.append(counts);
+    }
+    return list;
+}
+
+QList<ConfusionCount> ProgressStore::confusions(qint64 childId) const
+{
+    QList<ConfusionCount> list;
+    if (!m_current)
+        return list;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT asked, chosen, count(*) AS times FROM answers "
+                                 "WHERE child_id = ? AND attempt = 1 AND \"right\" = 0 "
+                                 "GROUP BY asked, chosen ORDER BY times DESC, asked, chosen"));
+    query.addBindValue(childId);
+    if (!query.exec())
+        return list;
+    while (query.next())
+        list.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt()});
+    return list;
+}
+
 QList<ClassGameRecord> ProgressStore::classGames() const
 {
     QList<ClassGameRecord> list;

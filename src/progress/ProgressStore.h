@@ -55,6 +55,31 @@ struct ItemTotal {
     bool operator==(const ItemTotal &) const = default;
 };
 
+// How a child has done with one item: every question on it (an answer at the first try)
+// and every try, and the last three questions on their own, for telling what they know.
+struct ItemCounts {
+    qint64 childId = 0;
+    QString asked;
+    int questions = 0;     // times asked: the answers at the first try
+    int firstTryRight = 0; // of those, right
+    int answers = 0;       // every try
+    int right = 0;
+    int recent = 0; // the last questions, up to three
+    int recentRight = 0;
+    QDateTime lastAsked;
+
+    bool operator==(const ItemCounts &) const = default;
+};
+
+// How often a child, asked one item, chose another at the first try.
+struct ConfusionCount {
+    QString asked;
+    QString chosen;
+    int times = 0;
+
+    bool operator==(const ConfusionCount &) const = default;
+};
+
 // How the progress file was found when the store opened it, with words a parent can read
 // for every outcome that needs telling.
 struct ProgressOpening {
@@ -120,6 +145,12 @@ public:
     QList<AnswerRecord> answers(qint64 childId) const;
     // A child's answers counted by the item asked, in the order of the items' ids.
     QList<ItemTotal> totalsByItem(qint64 childId) const;
+    // How each item went, for one child or (childId 0) for every child: by child, then by
+    // the item's id. Items never asked are left out.
+    QList<ItemCounts> itemCounts(qint64 childId) const;
+    // The child's wrong first tries counted by what was asked and what was chosen, the most
+    // frequent first.
+    QList<ConfusionCount> confusions(qint64 childId) const;
     // The class games, oldest first.
     QList<ClassGameRecord> classGames() const;
 

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "progress/ChildProgress.h"
+
+#include "content/Items.h"
+
+#include <algorithm>
+
+namespace {
+
+const ContentItem *itemById(const QString &id)
+{
+    static const QHash<QString, const ContentItem *> byId = [] {
+        QHash<QString, const ContentItem *> hash;
+        for (const ContentItem &item : contentItems())
+            hash.insert(item.id, &item);
+        return hash;
+    }();
+    return byId.value(id);
+}
+
+QString nameOf(const QString &id)
+{
+    const ContentItem *item = itemById(id);
+    return item ? item->name : id;
+}
+
+bool isConsonantMark(QChar c)
+{
+    // dagesh, shin dot, sin dot
+    return c == QChar(0x05BC) || c == QChar(0x05C1) || c == QChar(0x05C2);
+}
+
+QList<Session> sessionsOf(const QList<AnswerRecord> &answers)
+{
+    QList<Session> sessions;
+    QDateTime last;
+    QDateTime firstShown;
+    for (const AnswerRecord &record : answers) {
+        const QDateTime shown = record.answeredAt.addMSecs(-record.answer.millisecondsShown);
+        if (sessions.isEmpty() || last.msecsTo(record.answeredAt) > qint64(SessionBreakMinutes) * 60 * 1000) {
+            sessions.append({record.answeredAt, 0, 0, 0});
+            firstShown = shown;
+        }
+        Session &session = sessions.last();
+        if (shown < firstShown)
+            firstShown = shown;
+        session.started = firstShown;
+        if (record.answer.attempt == 1) {
+            ++session.questions;
+            session.firstTryRight += record.answer.right ? 1 : 0;
+        }
+        session.secondsPlayed = std::max<qint64>(0, firstShown.secsTo(record.answeredAt));
+        last = record.answeredAt;
+    }
+    return sessions;
+}
+
+} // namespace
+
+Mastery masteryOf(const ItemCounts &counts, const QDateTime &now)
+{
+    if (counts.questions == 0)
+        return Mastery::NotMet;
+    const bool lately = counts.lastAsked.isValid() && counts.lastAsked.daysTo(now) <= KnownForDays;
+    if (counts.recent >= KnownAfter && counts.recentRight >= KnownAfter && lately)
+        return Mastery::Known;
+    return Mastery::Learning;
+}
+
+QString masteryText(Mastery mastery)
+{
+    switch (mastery) {
+    case Mastery::NotMet: return QStringLiteral("not met yet");
+    case Mastery::Learning: return QStringLiteral("learning");
+    case Mastery::Known: return QStringLiteral("known");
+    }
+    return {};
+}
+
+QString confusionText(const Confusion &confusion)
+{
+    return QStringLiteral("picks %1 for %2: %3 of %4 times")
+        .arg(nameOf(confusion.chosen), nameOf(confusion.asked))
+        .arg(confusion.times)
+        .arg(confusion.questions);
+}
+
+ChildProgress ChildProgress::fromCounts(const ChildRecord &child, const QList<ItemCounts> &counts, const QDateTime &now)
+{
+    ChildProgress progress;
+    progress.m_child = child;
+    progress.m_now = now;
+    for (const ItemCounts &item : counts) {
+        if (item.childId != child.id)
+            continue;
+        progress.m_counts.insert(item.asked, item);
+        progress.m_questions += item.questions;
+        progress.m_firstTryRight += item.firstTryRight;
+    }
+    return progress;
+}
+
+ChildProgress ChildProgress::read(const ProgressStore &store, const ChildRecord &child, const QDateTime &now)
+{
+    ChildProgress progress = fromCounts(child, store.itemCounts(child.id), now);
+    for (const ConfusionCount &count : store.confusions(child.id)) {
+        if (count.times < 2)
+            break;
+        progress.m_confusions.append(
+            {count.asked, count.chosen, count.times, progress.m_counts.value(count.asked).questions});
+    }
+    progress.m_sessions = sessionsOf(store.answers(child.id));
+    return progress;
+}
+
+Mastery ChildProgress::mastery(const QString &itemId) const
+{
+    return masteryOf(m_counts.value(itemId), m_now);
+}
+
+int ChildProgress::known(const QList<const ContentItem *> &items) const
+{
+    return int(std::count_if(items.begin(), items.end(),
+                             [this](const ContentItem *item) { return mastery(item->id) == Mastery::Known; }));
+}
+
+QStringList ChildProgress::toPractise(int count) const
+{
+    QStringList ids;
+    auto add = [&ids](const QString &id) {
+        if (!ids.contains(id))
+            ids.append(id);
+    };
+    for (const Confusion &confusion : m_confusions) {
+        add(confusion.asked);
+        add(confusion.chosen);
+    }
+    QList<ItemCounts> missed;
+    for (const ItemCounts &counts : m_counts)
+        if (counts.questions > counts.firstTryRight)
+            missed.append(counts);
+    std::sort(missed.begin(), missed.end(), [](const ItemCounts &a, const ItemCounts &b) {
+        const int wrongA = a.questions - a.firstTryRight;
+        const int wrongB = b.questions - b.firstTryRight;
+        return wrongA != wrongB ? wrongA > wrongB : a.asked < b.asked;
+    });
+    for (const ItemCounts &counts : missed)
+        if (mastery(counts.asked) != Mastery::Known)
+            add(counts.asked);
+    QStringList names;
+    for (const QString &id : ids.mid(0, count))
+        names.append(nameOf(id));
+    return names;
+}
+
+QList<const ContentItem *> letterItems()
+{
+    QList<const ContentItem *> letters;
+    for (const ContentItem &item : contentItems())
+        if (item.letterEntry >= 0)
+            letters.append(&item);
+    std::sort(letters.begin(), letters.end(),
+              [](const ContentItem *a, const ContentItem *b) { return a->letterEntry < b->letterEntry; });
+    return letters;
+}
+
+const SyllableGrid &syllableGrid()
+{
+    static const SyllableGrid grid = [] {
+        // The vowels in the order a teacher reads them out.
+        static const QStringList order{
+            QStringLiteral("\u05B8"),       QStringLiteral("\u05B7"), QStringLiteral("\u05B5"),
+            QStringLiteral("\u05B6"),       QStringLiteral("\u05B4"), QStringLiteral("\u05B9"),
+            QStringLiteral("\u05D5\u05B9"), QStringLiteral("\u05BB"), QStringLiteral("\u05D5\u05BC"),
+            QStringLiteral("\u05B0"),
+        };
+        SyllableGrid g;
+        const QList<const ContentItem *> letters = letterItems();
+        QHash<QString, QHash<QString, const ContentItem *>> byConsonant;
+        for (const ContentItem &item : contentItems()) {
+            if (item.soundEntry < 0 || item.text.isEmpty())
+                continue;
+            // The first letter with its dagesh or dot makes the row, whatever order its marks
+            // come in; its vowel marks and any letter after it make the column.
+            QString consonant(item.text.front());
+            QString vowel;
+            bool firstLetter = true;
+            for (qsizetype i = 1; i < item.text.size(); ++i) {
+                const QChar c = item.text.at(i);
+                firstLetter = firstLetter && c.unicode() < 0x05D0;
+                if (firstLetter && isConsonantMark(c))
+                    consonant.append(c);
+                else
+                    vowel.append(c);
+            }
+            byConsonant[consonant].insert(vowel, &item);
+            if (!g.vowels.contains(vowel))
+                g.vowels.append(vowel);
+        }
+        std::sort(g.vowels.begin(), g.vowels.end(), [](const QString &a, const QString &b) {
+            const auto rank = [](const QString &v) {
+                const qsizetype at = order.indexOf(v);
+                return at < 0 ? order.size() : at;
+            };
+            return rank(a) != rank(b) ? rank(a) < rank(b) : a < b;
+        });
+        for (const ContentItem *letter : letters) {
+            const auto row = byConsonant.constFind(letter->text);
+            if (row == byConsonant.constEnd())
+                continue;
+            g.consonants.append(letter);
+            QList<const ContentItem *> cells;
+            for (const QString &vowel : g.vowels)
+                cells.append(row->value(vowel));
+            g.cells.append(cells);
+        }
+        return g;
+    }();
+    return grid;
+}
