@@ -42,6 +42,8 @@ if [ "$tests" = yes ]; then
     # tests on more desktops: a second window-manager family, and a Wayland compositor
     # (weston, headless) with XWayland and Qt's Wayland platform plugin
     metacity weston xwayland qt6-wayland
+    # reading back the PDF reports
+    poppler-utils
     # asset checks and generators
     python3 python3-fonttools python3-numpy python3-pil espeak-ng sox culmus culmus-fancy librsvg2-bin
     # the code's own checks: formatting and static analysis

@@ -9,6 +9,7 @@
 #include "screens/BackdropWindow.h"
 #include "screens/ChildrenWindow.h"
 #include "screens/MenuWindow.h"
+#include "screens/ProgressWindow.h"
 #include "screens/SinglePlayerScreen.h"
 #include "screens/SplashWindow.h"
 #include "screens/TeamScreen.h"
@@ -178,6 +179,7 @@ MenuWindow *GameApp::showMenu()
         connect(menu, &MenuWindow::aboutRequested, this, &GameApp::showAbout);
         connect(menu, &MenuWindow::voicesRequested, this, &GameApp::showVoiceStudio);
         connect(menu, &MenuWindow::childrenRequested, this, &GameApp::showChildren);
+        connect(menu, &MenuWindow::progressRequested, this, &GameApp::showProgressWindow);
         menu->showChild(m_childName, m_childPicture);
         // The progress file is opened once the menu is up: start-up does not wait for it.
         QTimer::singleShot(0, this, [this] { openProgress(false); });
@@ -233,6 +235,26 @@ ChildrenWindow *GameApp::showChildren()
             DesktopWindows::keepInFrontOf(window, m_menu);
         connect(window, &ChildrenWindow::childChosen, this, &GameApp::chooseChild);
         connect(window, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &GameApp::returnKeysToMenu); });
+    }
+    return bringToFront(window);
+}
+
+ProgressWindow *GameApp::progressWindow() const
+{
+    return m_progressWindow;
+}
+
+ProgressWindow *GameApp::showProgressWindow()
+{
+    const bool created = !m_progressWindow;
+    ProgressWindow::Store store = [this] { return progress(); };
+    ProgressWindow *window = ensure(m_progressWindow, m_platform, store, m_childId);
+    if (created) {
+        if (m_menu && m_menu->isVisible())
+            DesktopWindows::keepInFrontOf(window, m_menu);
+        connect(window, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &GameApp::returnKeysToMenu); });
+    } else {
+        window->reload();
     }
     return bringToFront(window);
 }
@@ -311,9 +333,11 @@ void GameApp::tellNotSaving()
     if (m_toldNotSaving)
         return;
     m_toldNotSaving = true;
-    m_platform.msgBox().show({QStringLiteral("Progress cannot be saved now: %1 The game goes on.")
-                                  .arg(m_progress ? m_progress->problem() : QString()),
-                              QStringLiteral("Lumarek"), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok});
+    // The store's words say what is wrong, that the game goes on and that nothing is lost.
+    QString text = m_progress ? m_progress->problem() : QString();
+    if (text.isEmpty())
+        text = QStringLiteral("Progress cannot be saved now. The game goes on, and nothing saved before is lost.");
+    m_platform.msgBox().show({text, QStringLiteral("Lumarek"), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok});
 }
 
 void GameApp::returnKeysToMenu()

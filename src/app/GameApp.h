@@ -18,6 +18,7 @@
 class AboutBox;
 class BackdropWindow;
 class ChildrenWindow;
+class ProgressWindow;
 class ProgressStore;
 class MenuWindow;
 class Platform;
@@ -59,6 +60,9 @@ public:
     // Who is playing: the children kept in the progress file, and Guest.
     ChildrenWindow *showChildren();
     ChildrenWindow *children() const;
+    // What each child knows, and the reports.
+    ProgressWindow *showProgressWindow();
+    ProgressWindow *progressWindow() const;
     // The child who is playing; 0 for Guest, who keeps nothing.
     qint64 childId() const { return m_childId; }
     void chooseChild(qint64 childId, const QString &name, const QString &picture);
@@ -123,6 +127,7 @@ private:
     QPointer<TeamScreen> m_team;
     QPointer<VoiceStudioWindow> m_studio;
     QPointer<ChildrenWindow> m_childrenWindow;
+    QPointer<ProgressWindow> m_progressWindow;
     std::unique_ptr<ProgressStore> m_progress;
     qint64 m_childId = 0;
     QString m_childName;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QLibrary>
 #include <QProcess>
@@ -163,6 +164,16 @@ float QtFontPicker::showFont(const FontChoice &preset, QWidget *parent)
     if (!ok)
         return preset.size;
     return static_cast<float>(chosen.pointSizeF());
+}
+
+QString QtFilePicker::openFile(QWidget *parent, const QString &title, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+QString QtFilePicker::saveFile(QWidget *parent, const QString &title, const QString &suggested, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
 }
 
 #ifdef Q_OS_WIN

@@ -75,6 +75,12 @@ public:
     float showFont(const FontChoice &preset, QWidget *parent) override;
 };
 
+class QtFilePicker : public FilePicker {
+public:
+    QString openFile(QWidget *parent, const QString &title, const QString &filter) override;
+    QString saveFile(QWidget *parent, const QString &title, const QString &suggested, const QString &filter) override;
+};
+
 // Where there is no registry (Linux, macOS) every key is missing.
 class NoRegistry : public Registry {
 public:

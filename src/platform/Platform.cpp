@@ -14,7 +14,7 @@
 Platform::Platform(Parts parts) : m_parts(std::move(parts))
 {
     if (!m_parts.msgBox || !m_parts.clock || !m_parts.random || !m_parts.sound || !m_parts.beeper || !m_parts.fontPicker
-        || !m_parts.registry || !m_parts.launcher || !m_parts.systemFonts || !m_parts.microphone)
+        || !m_parts.filePicker || !m_parts.registry || !m_parts.launcher || !m_parts.systemFonts || !m_parts.microphone)
         throw std::invalid_argument("every part of the platform must be given");
     if (m_parts.dataFolder.isEmpty())
         m_parts.dataFolder = findDataFolder(m_parts.programFolder);
@@ -29,6 +29,7 @@ Platform::Parts Platform::nativeParts()
     p.sound = std::make_shared<LazySoundOutput>();
     p.beeper = std::make_shared<QtBeeper>();
     p.fontPicker = std::make_shared<QtFontPicker>();
+    p.filePicker = std::make_shared<QtFilePicker>();
     p.registry = makeSystemRegistry();
     p.launcher = std::make_shared<DetachedLauncher>();
     p.microphone = std::make_shared<LazyMicrophone>();

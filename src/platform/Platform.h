@@ -23,6 +23,7 @@ public:
         std::shared_ptr<SoundOutput> sound;
         std::shared_ptr<Beeper> beeper;
         std::shared_ptr<FontPicker> fontPicker;
+        std::shared_ptr<FilePicker> filePicker;
         std::shared_ptr<Registry> registry;
         std::shared_ptr<Launcher> launcher;
         std::shared_ptr<SystemFonts> systemFonts;
@@ -53,6 +54,7 @@ public:
     SoundOutput &sound() const { return *m_parts.sound; }
     Beeper &beeper() const { return *m_parts.beeper; }
     FontPicker &fontPicker() const { return *m_parts.fontPicker; }
+    FilePicker &filePicker() const { return *m_parts.filePicker; }
     Registry &registry() const { return *m_parts.registry; }
     Launcher &launcher() const { return *m_parts.launcher; }
     SystemFonts &systemFonts() const { return *m_parts.systemFonts; }

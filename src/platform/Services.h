@@ -86,6 +86,17 @@ public:
     virtual float showFont(const FontChoice &preset, QWidget *parent) = 0;
 };
 
+// Asks the user for a file to read or to write, modally; an empty path when they cancel.
+// The filter is in Qt's form: "Spreadsheets (*.csv)".
+class FilePicker {
+public:
+    virtual ~FilePicker() = default;
+    virtual QString openFile(QWidget *parent, const QString &title, const QString &filter) = 0;
+    // Offers the suggested path; asks before replacing a file.
+    virtual QString saveFile(QWidget *parent, const QString &title, const QString &suggested,
+                             const QString &filter) = 0;
+};
+
 // The fonts the system keeps for every user, as the system's font list knows them (the
 // fonts of an installed package, say), apart from any copies in the user's own folders.
 class SystemFonts {

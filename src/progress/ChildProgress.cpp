@@ -153,6 +153,58 @@ QStringList ChildProgress::toPractise(int count) const
     return names;
 }
 
+namespace {
+QList<const ContentItem *> syllableItems()
+{
+    QList<const ContentItem *> syllables;
+    for (const ContentItem &item : contentItems())
+        if (item.soundEntry >= 0)
+            syllables.append(&item);
+    return syllables;
+}
+
+QString joinedWithAnd(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+}
+} // namespace
+
+QString parentSummary(const ChildProgress &progress)
+{
+    const QString name = progress.child().name;
+    if (progress.questions() == 0)
+        return QStringLiteral("%1 has not played yet.").arg(name);
+    const QList<const ContentItem *> letters = letterItems();
+    const QList<const ContentItem *> syllables = syllableItems();
+    QString text = QStringLiteral("%1 has answered %2 %3, %4 of them right at the first try. ")
+                       .arg(name)
+                       .arg(progress.questions())
+                       .arg(progress.questions() == 1 ? QStringLiteral("question") : QStringLiteral("questions"))
+                       .arg(progress.firstTryRight());
+    text += QStringLiteral("%1 knows %2 of the %3 letters and %4 of the %5 syllables.")
+                .arg(name)
+                .arg(progress.known(letters))
+                .arg(letters.size())
+                .arg(progress.known(syllables))
+                .arg(syllables.size());
+    const QStringList practise = progress.toPractise(3);
+    if (!practise.isEmpty())
+        text += QStringLiteral(" Practise together: %1.").arg(joinedWithAnd(practise));
+    return text;
+}
+
+QStringList totalLines(const ChildProgress &progress)
+{
+    const QList<const ContentItem *> letters = letterItems();
+    const QList<const ContentItem *> syllables = syllableItems();
+    return {QStringLiteral("Questions: %1").arg(progress.questions()),
+            QStringLiteral("Right at the first try: %1").arg(progress.firstTryRight()),
+            QStringLiteral("Letters known: %1 of %2").arg(progress.known(letters)).arg(letters.size()),
+            QStringLiteral("Syllables known: %1 of %2").arg(progress.known(syllables)).arg(syllables.size())};
+}
+
 QList<const ContentItem *> letterItems()
 {
     QList<const ContentItem *> letters;

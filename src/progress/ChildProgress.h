@@ -77,6 +77,12 @@ private:
     QList<Session> m_sessions;
 };
 
+// A few plain words for a parent: how much the child played, what they know, what to
+// practise together.
+QString parentSummary(const ChildProgress &progress);
+// The totals as every view and report gives them, one line each: "Questions: 120".
+QStringList totalLines(const ChildProgress &progress);
+
 // "picks resh for dalet: 7 of 9 times".
 QString confusionText(const Confusion &confusion);
 

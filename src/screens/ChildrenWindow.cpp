@@ -3,15 +3,18 @@
 
 #include "platform/MsgBox.h"
 #include "platform/Platform.h"
+#include "progress/ProgressCsv.h"
 #include "progress/ProgressStore.h"
 #include "widgets/ChildPicture.h"
 #include "widgets/FacePicture.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +110,9 @@ ChildrenWindow::ChildrenWindow(Platform &platform, Progress progress, qint64 cho
     buttons->addWidget(rename);
     buttons->addWidget(remove);
     buttons->addStretch(1);
+    auto *import = new QPushButton(tr("&Import Class List..."), manage);
+    import->setObjectName(QStringLiteral("cmdImport"));
+    buttons->addWidget(import);
     manageLayout->addLayout(buttons);
     layout->addWidget(manage);
 
@@ -120,6 +126,7 @@ ChildrenWindow::ChildrenWindow(Platform &platform, Progress progress, qint64 cho
     connect(add, &QPushButton::clicked, this, &ChildrenWindow::onAddClicked);
     connect(rename, &QPushButton::clicked, this, &ChildrenWindow::onRenameClicked);
     connect(remove, &QPushButton::clicked, this, &ChildrenWindow::onRemoveClicked);
+    connect(import, &QPushButton::clicked, this, &ChildrenWindow::onImportClicked);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_name, &QLineEdit::returnPressed, this, &ChildrenWindow::onAddClicked);
     connect(m_list, &QListWidget::currentRowChanged, this, [this] {
@@ -144,7 +151,7 @@ void ChildrenWindow::refresh()
         delete item;
     }
     m_list->clear();
-    const QWidget *players = m_players->parentWidget();
+    QWidget *players = m_players->parentWidget();
     QList<std::tuple<qint64, QString, QIcon>> everyone = {{0, tr("Guest"), guestIcon(64)}};
     if (ProgressStore *store = m_progress.kept ? m_progress.kept() : nullptr) {
         for (const ChildRecord &child : store->children()) {
@@ -161,9 +168,8 @@ void ChildrenWindow::refresh()
         const auto &[id, name, icon] = everyone[i];
         // The digit before a name chooses it from the keyboard: 1 for Guest, then each child.
         const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QString();
-        QToolButton *button = playerButton(const_cast<QWidget *>(players),
-                                           id == 0 ? QStringLiteral("cmdGuest") : QStringLiteral("cmdChild%1").arg(id),
-                                           number + name, icon);
+        QToolButton *button = playerButton(
+            players, id == 0 ? QStringLiteral("cmdGuest") : QStringLiteral("cmdChild%1").arg(id), number + name, icon);
         button->setCheckable(true);
         button->setChecked(id == m_chosen);
         if (id == m_chosen)
@@ -250,6 +256,69 @@ void ChildrenWindow::onRemoveClicked()
     }
     m_name->clear();
     refresh();
+}
+
+void ChildrenWindow::onImportClicked()
+{
+    const QString path = m_platform.filePicker().openFile(this, tr("Import a Class List"),
+                                                          tr("Class lists (*.csv *.txt);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    auto tell = [this](const QString &text, MsgIcon icon) {
+        m_platform.msgBox().show({text, tr("Import a Class List"), MsgButtons::Ok, icon, MsgResult::Ok});
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        tell(tr("The class list could not be read: %1").arg(file.errorString()), MsgIcon::Warning);
+        return;
+    }
+    // Read no more than a class list can be, and one byte to tell that there is more.
+    const ProgressCsv::ClassList list = ProgressCsv::readClassList(file.read(ProgressCsv::LargestList + 1));
+    if (!list.problem.isEmpty()) {
+        tell(list.problem, MsgIcon::Warning);
+        return;
+    }
+    ProgressStore *store = m_progress.keep ? m_progress.keep() : nullptr;
+    if (!store) {
+        failed(store);
+        return;
+    }
+    QStringList present;
+    // Each new child gets the picture fewest children have yet, so that pictures differ.
+    QHash<QString, int> used;
+    for (const ChildRecord &child : store->children()) {
+        present.append(child.name);
+        ++used[child.picture];
+    }
+    auto leastUsed = [&used] {
+        QString best;
+        for (const QString &picture : ChildPicture::names())
+            if (best.isEmpty() || used.value(picture) < used.value(best))
+                best = picture;
+        return best;
+    };
+    int added = 0;
+    int already = 0;
+    for (const QString &name : list.names) {
+        if (present.contains(name)) {
+            ++already;
+            continue;
+        }
+        const QString picture = leastUsed();
+        if (store->addChild(name, picture) == 0) {
+            refresh();
+            failed(store);
+            return;
+        }
+        ++used[picture];
+        ++added;
+    }
+    refresh();
+    QString text = added == 1 ? tr("1 child was added.") : tr("%1 children were added.").arg(added);
+    if (already > 0)
+        text +=
+            QLatin1Char(' ') + (already == 1 ? tr("1 was here already.") : tr("%1 were here already.").arg(already));
+    tell(text, MsgIcon::None);
 }
 
 void ChildrenWindow::choose(qint64 childId)

@@ -31,6 +31,8 @@ public slots:
     void onAddClicked();
     void onRenameClicked();
     void onRemoveClicked();
+    // Adds the children of a class list (a CSV file, a name on each line) not here yet.
+    void onImportClicked();
     // Chooses the child (0: Guest) and closes.
     void choose(qint64 childId);
 

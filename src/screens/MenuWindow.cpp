@@ -56,6 +56,9 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     voices->setObjectName(QStringLiteral("mnuVoices"));
     QAction *children = menuBar->addAction(tr("&Children..."));
     children->setObjectName(QStringLiteral("mnuChildren"));
+    // R, as P plays.
+    QAction *progress = menuBar->addAction(tr("P&rogress..."));
+    progress->setObjectName(QStringLiteral("mnuProgress"));
     layout->setMenuBar(menuBar);
 
     const QSize design = twSize({6030, 6180});
@@ -112,6 +115,7 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     connect(about, &QAction::triggered, this, &MenuWindow::onAboutTriggered);
     connect(voices, &QAction::triggered, this, &MenuWindow::onVoicesTriggered);
     connect(children, &QAction::triggered, this, &MenuWindow::onChildrenTriggered);
+    connect(progress, &QAction::triggered, this, &MenuWindow::progressRequested);
     // Selecting an option, by a click or from code, runs its click step.
     connect(m_letters, &QRadioButton::toggled, this, [this](bool on) {
         if (on)

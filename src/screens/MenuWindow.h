@@ -37,6 +37,7 @@ signals:
     void aboutRequested();
     void voicesRequested();
     void childrenRequested();
+    void progressRequested();
     // The player answered the quit question: the menu is closing, and the backdrop with it.
     void quitConfirmed();
 

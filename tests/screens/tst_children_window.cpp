@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ScreenFixture.h"
+#include "TestFiles.h"
 #include "TestPlatform.h"
 
 #include "content/Items.h"
@@ -17,6 +18,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -41,6 +45,10 @@ private slots:
     void chosenByKeys();
     void renameAndRemove();
     void aTeamGameIsKeptAsAClassGame();
+    void importAClassList();
+    void importRefusesWhatIsNoClassList_data();
+    void importRefusesWhatIsNoClassList();
+    void notSavingIsToldOnceAndPlayGoesOn();
 
 private:
     GameApp &app() { return m_game->app; }
@@ -222,6 +230,122 @@ void TestChildrenWindow::aTeamGameIsKeptAsAClassGame()
     QCOMPARE(games[0].winner, BlueTeam);
     QCOMPARE(games[0].questions, 1);
     QCOMPARE(games[0].quizMode, std::int16_t(LettersMode));
+}
+
+void TestChildrenWindow::importAClassList()
+{
+    ChildrenWindow *window = addChildren({QStringLiteral("Dana")});
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("class 2B.csv"));
+    // As a spreadsheet saves it: a byte-order mark, a header, quotes, a surname column,
+    // Windows line ends, an empty row, and a child listed twice or here already.
+    QVERIFY(write(path, QByteArray("\xEF\xBB\xBFName,Surname\r\n"
+                                   "\"Dana\",Levi\r\n"
+                                   "  נועה  ,כהן\r\n"
+                                   "\"Avi \"\"the lion\"\"\",Mizrahi\r\n"
+                                   ",\r\n"
+                                   "נועה,כהן\r\n"
+                                   "Omer")));
+    doubles().filePicker->paths = {path};
+    doubles().msg->clear();
+    QTest::mouseClick(child<QPushButton>(window, "cmdImport"), Qt::LeftButton);
+    QCOMPARE(doubles().msg->shown.size(), 1);
+    QCOMPARE(doubles().msg->shown.at(0).text, QStringLiteral("3 children were added. 1 was here already."));
+    const QList<ChildRecord> kept = app().progress()->children();
+    QStringList names;
+    QSet<QString> pictures;
+    for (const ChildRecord &c : kept) {
+        names.append(c.name);
+        pictures.insert(c.picture);
+    }
+    QCOMPARE(names, (QStringList{QStringLiteral("Dana"), QStringLiteral("נועה"), QStringLiteral("Avi \"the lion\""),
+                                 QStringLiteral("Omer")}));
+    // Each has a picture, and neighbours differ.
+    QCOMPARE(pictures.size(), 4);
+    auto *list = child<QListWidget>(window, "lstChildren");
+    QCOMPARE(list->count(), 4);
+    QVERIFY(list->item(1)->textAlignment() & Qt::AlignRight);
+    QVERIFY(child<QToolButton>(window, QStringLiteral("cmdChild%1").arg(kept[3].id).toLatin1().constData()));
+
+    // Cancelling the file picker does nothing.
+    doubles().msg->clear();
+    QTest::mouseClick(child<QPushButton>(window, "cmdImport"), Qt::LeftButton);
+    QVERIFY(doubles().msg->shown.isEmpty());
+    QCOMPARE(app().progress()->children().size(), 4);
+}
+
+void TestChildrenWindow::importRefusesWhatIsNoClassList_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("not UTF-8") << QByteArray("Dana\n\xF0\xE5\xF2\xE4\n")
+                               << QStringLiteral("The file is not a class list of UTF-8 text.");
+    QTest::newRow("no names") << QByteArray("name\n\n,,\n") << QStringLiteral("The file lists no names.");
+    QTest::newRow("too many names") << [] {
+        QByteArray many;
+        for (int i = 0; i < 501; ++i)
+            many += "Child " + QByteArray::number(i) + "\n";
+        return many;
+    }() << QStringLiteral("The file lists more than 500 names: it is not a class list.");
+    QTest::newRow("too large") << QByteArray(2 * 1024 * 1024, 'a')
+                               << QStringLiteral("The file is too large for a class list.");
+}
+
+void TestChildrenWindow::importRefusesWhatIsNoClassList()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, told);
+    ChildrenWindow *window = app().showChildren();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("list.csv"));
+    QVERIFY(write(path, content));
+    doubles().filePicker->paths = {path};
+    QTest::mouseClick(child<QPushButton>(window, "cmdImport"), Qt::LeftButton);
+    QCOMPARE(doubles().msg->shown.size(), 1);
+    QCOMPARE(doubles().msg->shown.at(0).text, told);
+    // Nothing added, and no progress file started for nothing.
+    QVERIFY(!QFileInfo::exists(doubles().progressFile()));
+}
+
+void TestChildrenWindow::notSavingIsToldOnceAndPlayGoesOn()
+{
+    ChildrenWindow *window = addChildren({QStringLiteral("Noa")});
+    const qint64 noa = app().progress()->children()[0].id;
+    window->choose(noa);
+    QTRY_VERIFY(!app().children());
+    SinglePlayerScreen *s = app().showSinglePlayer();
+    // A wrong answer each time: every one is judged.
+    const QuestionState q = s->question();
+    int wrong = 0;
+    while (q.optionEntry[wrong] == q.questionEntry)
+        ++wrong;
+    QTest::mouseClick(answerOf(s, wrong), Qt::LeftButton);
+    QCOMPARE(app().progress()->answers(noa).size(), 1);
+
+    // Another program holds the file for writing (a backup tool, another game stuck).
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(doubles().progressFile());
+        QVERIFY(other.open());
+        QSqlQuery hold(other);
+        QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        doubles().msg->clear();
+        for (int i = 0; i < 2; ++i)
+            QTest::mouseClick(answerOf(s, wrong), Qt::LeftButton);
+        // Told once, in words, before the answer's own feedback; the game counted both answers.
+        QCOMPARE(doubles().msg->titles(), (QStringList{QStringLiteral("Lumarek"), QStringLiteral("Incorrect Answer"),
+                                                       QStringLiteral("Incorrect Answer")}));
+        QCOMPARE(doubles().msg->shown.at(0).text,
+                 QStringLiteral("Progress cannot be saved now: another program is holding the progress file. The game "
+                                "goes on, and nothing saved before is lost."));
+        QCOMPARE(s->game().wrongCount(), Int16(3));
+        QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    // Once the file is free again, answers are kept again, and nothing kept before is lost.
+    QTest::mouseClick(answerOf(s, wrong), Qt::LeftButton);
+    QCOMPARE(app().progress()->answers(noa).size(), 2);
+    QVERIFY(app().progress()->isSaving());
 }
 
 QTEST_MAIN(TestChildrenWindow)

@@ -64,6 +64,19 @@ float ScriptedFontPicker::showFont(const FontChoice &preset, QWidget *)
     return chooseSize ? *chooseSize : preset.size;
 }
 
+QString ScriptedFilePicker::openFile(QWidget *, const QString &, const QString &)
+{
+    ++asked;
+    return paths.isEmpty() ? QString() : paths.takeFirst();
+}
+
+QString ScriptedFilePicker::saveFile(QWidget *, const QString &, const QString &suggestedPath, const QString &)
+{
+    ++asked;
+    suggested.append(suggestedPath);
+    return paths.isEmpty() ? QString() : paths.takeFirst();
+}
+
 long FakeRegistry::openKey(std::uint32_t root, const QByteArray &keyName, std::uint32_t access, Key *key)
 {
     lastAccess = access;
@@ -177,6 +190,7 @@ Platform::Parts TestPlatform::parts(const QString &programFolder, const QString 
     parts.sound = sound;
     parts.beeper = beeper;
     parts.fontPicker = fontPicker;
+    parts.filePicker = filePicker;
     parts.registry = registry;
     parts.launcher = launcher;
     parts.systemFonts = systemFonts;

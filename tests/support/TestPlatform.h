@@ -118,6 +118,17 @@ public:
     QList<FontChoice> presets;
 };
 
+// A file picker that gives back the paths a test puts in, in turn, or nothing ("cancelled")
+// once they run out; it keeps what it was asked.
+class ScriptedFilePicker : public FilePicker {
+public:
+    QString openFile(QWidget *parent, const QString &title, const QString &filter) override;
+    QString saveFile(QWidget *parent, const QString &title, const QString &suggested, const QString &filter) override;
+    QStringList paths;
+    QStringList suggested; // what each save offered
+    int asked = 0;
+};
+
 // A registry that behaves as the Windows calls do: keys, typed values, a buffer size.
 class FakeRegistry : public Registry {
 public:
@@ -175,6 +186,7 @@ public:
     std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
     std::shared_ptr<CountingBeeper> beeper = std::make_shared<CountingBeeper>();
     std::shared_ptr<ScriptedFontPicker> fontPicker = std::make_shared<ScriptedFontPicker>();
+    std::shared_ptr<ScriptedFilePicker> filePicker = std::make_shared<ScriptedFilePicker>();
     std::shared_ptr<FakeRegistry> registry = std::make_shared<FakeRegistry>();
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
     std::shared_ptr<ListedSystemFonts> systemFonts = std::make_shared<ListedSystemFonts>();
