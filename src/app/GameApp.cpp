@@ -355,8 +355,10 @@ SinglePlayerScreen *GameApp::showSinglePlayer()
 {
     const bool created = !m_singlePlayer;
     SinglePlayerScreen *screen = ensure(m_singlePlayer, m_context, m_singlePlayerGame);
-    if (created)
+    if (created) {
         connect(screen, &GameScreen::leaving, this, &GameApp::leaveGame);
+        rememberSettings(screen);
+    }
     screen->showChild(m_childName);
     showFillingScreen(screen);
     return screen;
@@ -366,11 +368,25 @@ TeamScreen *GameApp::showTeamScreen()
 {
     const bool created = !m_team;
     TeamScreen *screen = ensure(m_team, m_context, m_teamGame);
-    if (created)
+    if (created) {
         connect(screen, &GameScreen::leaving, this, &GameApp::leaveGame);
+        rememberSettings(screen);
+    }
     screen->showChild(m_childName);
     showFillingScreen(screen);
     return screen;
+}
+
+void GameApp::rememberSettings(GameScreen *screen)
+{
+    // Guest's screens start as designed every time, and keep nothing.
+    if (m_childId == 0 || !progress())
+        return;
+    screen->applySettings(ChildSettings::read(*m_progress, m_childId));
+    connect(screen, &GameScreen::settingsChanged, this, [this, screen, child = m_childId] {
+        if (m_progress && !screen->settings().write(*m_progress, child))
+            tellNotSaving();
+    });
 }
 
 void GameApp::leaveGame()

@@ -18,6 +18,7 @@
 class AboutBox;
 class BackdropWindow;
 class ChildrenWindow;
+class GameScreen;
 class ProgressWindow;
 class ProgressStore;
 class MenuWindow;
@@ -100,6 +101,8 @@ private:
     void recordClassGame();
     // Says once, in words, that progress cannot be saved now; the game goes on.
     void tellNotSaving();
+    // A chosen child's game screen opens as they left it, and keeps their changes.
+    void rememberSettings(GameScreen *screen);
     void showChildOnScreens();
     void leaveGame();
     // Closing the About box or the voice studio gives the keyboard back to the menu they

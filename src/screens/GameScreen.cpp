@@ -113,6 +113,8 @@ void GameScreen::createSharedControls(const GameScreenLayout &layout)
 
     connect(m_print, &QRadioButton::clicked, this, &GameScreen::onPrintClicked);
     connect(m_script, &QRadioButton::clicked, this, &GameScreen::onScriptClicked);
+    connect(m_soundOn, &QRadioButton::clicked, this, &GameScreen::settingsChanged);
+    connect(m_soundOff, &QRadioButton::clicked, this, &GameScreen::settingsChanged);
     connect(m_letterFontButton, &QPushButton::clicked, this, &GameScreen::onLetterFontClicked);
     connect(m_answerFontButton, &QPushButton::clicked, this, &GameScreen::onAnswerFontClicked);
     connect(m_menuButton, &QPushButton::clicked, this, &QWidget::close);
@@ -199,6 +201,7 @@ void GameScreen::onPrintClicked()
         if (m_print->isChecked())
             setGlyphFace(FontFiles::PrintFace);
     });
+    emit settingsChanged();
 }
 
 void GameScreen::onScriptClicked()
@@ -207,6 +210,41 @@ void GameScreen::onScriptClicked()
         if (m_script->isChecked())
             setGlyphFace(FontFiles::ScriptFace);
     });
+    emit settingsChanged();
+}
+
+ChildSettings GameScreen::settings() const
+{
+    ChildSettings settings;
+    settings.letterType = m_script->isChecked() ? ChildSettings::LetterType::Script : ChildSettings::LetterType::Print;
+    settings.letterSize = m_hebrewLetter->glyphFont().pointSizeF();
+    settings.answerSize = m_answers[0]->font().pointSizeF();
+    settings.soundOn = soundOn();
+    return settings;
+}
+
+void GameScreen::applySettings(const ChildSettings &settings)
+{
+    const QSignalBlocker quiet(this);
+    if (settings.letterType == ChildSettings::LetterType::Script) {
+        m_script->setChecked(true);
+        onScriptClicked();
+    } else {
+        m_print->setChecked(true);
+        onPrintClicked();
+    }
+    if (settings.letterSize > 0) {
+        QFont font = m_hebrewLetter->glyphFont();
+        font.setPointSizeF(settings.letterSize);
+        m_hebrewLetter->setGlyphFont(font);
+    }
+    if (settings.answerSize > 0)
+        for (AnswerLabel *answer : m_answers) {
+            QFont font = answer->font();
+            font.setPointSizeF(settings.answerSize);
+            answer->setLabelFont(font);
+        }
+    (settings.soundOn ? m_soundOn : m_soundOff)->setChecked(true);
 }
 
 namespace {
@@ -224,6 +262,7 @@ void GameScreen::onLetterFontClicked()
     if (size > 0)
         font.setPointSizeF(size);
     m_hebrewLetter->setGlyphFont(font);
+    emit settingsChanged();
 }
 
 void GameScreen::onAnswerFontClicked()
@@ -235,6 +274,7 @@ void GameScreen::onAnswerFontClicked()
             font.setPointSizeF(size);
         answer->setLabelFont(font);
     }
+    emit settingsChanged();
 }
 
 void GameScreen::keyboardSelection(int key)

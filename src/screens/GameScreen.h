@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "progress/ChildSettings.h"
 #include "quiz/QuizGame.h"
 #include "screens/GameContext.h"
 
@@ -44,6 +45,10 @@ public:
     bool soundOn() const;
     // The child who is playing, after the screen's caption; nothing for Guest.
     void showChild(const QString &name);
+    // The letter type, font sizes and sound switch as the player left them, and the same
+    // put back (a chosen child's, when their game screen opens).
+    ChildSettings settings() const;
+    void applySettings(const ChildSettings &settings);
 
 public slots:
     // What the screen does on each event; tests call them as the events would.
@@ -62,6 +67,8 @@ public slots:
 signals:
     // The player leaves for the menu: the screen is closing.
     void leaving();
+    // The player changed the letter type, a font size or the sound switch.
+    void settingsChanged();
 
 protected:
     GameScreen(GameContext &context, QuizGame &game, const QString &objectName, const QString &caption);

@@ -11,6 +11,7 @@
 #include "screens/SinglePlayerScreen.h"
 #include "screens/TeamScreen.h"
 #include "widgets/AnswerLabel.h"
+#include "widgets/GlyphLabel.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -49,6 +51,7 @@ private slots:
     void importRefusesWhatIsNoClassList_data();
     void importRefusesWhatIsNoClassList();
     void notSavingIsToldOnceAndPlayGoesOn();
+    void eachChildsScreenOpensAsTheyLeftIt();
 
 private:
     GameApp &app() { return m_game->app; }
@@ -346,6 +349,71 @@ void TestChildrenWindow::notSavingIsToldOnceAndPlayGoesOn()
     QTest::mouseClick(answerOf(s, wrong), Qt::LeftButton);
     QCOMPARE(app().progress()->answers(noa).size(), 2);
     QVERIFY(app().progress()->isSaving());
+}
+
+void TestChildrenWindow::eachChildsScreenOpensAsTheyLeftIt()
+{
+    ChildrenWindow *window = addChildren({QStringLiteral("Noa"), QStringLiteral("Avi")});
+    const QList<ChildRecord> kept = app().progress()->children();
+    auto reopen = [this]() -> SinglePlayerScreen * {
+        if (SinglePlayerScreen *open = app().singlePlayer()) {
+            open->close();
+            if (!QTest::qWaitFor([this] { return !app().singlePlayer(); }))
+                return nullptr;
+        }
+        return app().showSinglePlayer();
+    };
+    auto letterSize = [](const SinglePlayerScreen *s) {
+        return child<GlyphLabel>(s, "lblHebrewLetter")->glyphFont().pointSizeF();
+    };
+    SinglePlayerScreen *s = app().showSinglePlayer();
+    const ChildSettings designed = s->settings();
+    QCOMPARE(designed.letterType, ChildSettings::LetterType::Print);
+    QVERIFY(designed.soundOn);
+
+    // Guest changes everything; the next game starts as designed again.
+    QTest::mouseClick(child<QRadioButton>(s, "optScript"), Qt::LeftButton);
+    QTest::mouseClick(child<QRadioButton>(s, "optSoundOff"), Qt::LeftButton);
+    s = reopen();
+    QCOMPARE(s->settings(), designed);
+
+    // Noa changes everything, and finds it so in the next game and the team game.
+    window = app().showChildren();
+    window->choose(kept[0].id);
+    QTRY_VERIFY(!app().children());
+    s = reopen();
+    QCOMPARE(s->settings(), designed);
+    QTest::mouseClick(child<QRadioButton>(s, "optScript"), Qt::LeftButton);
+    doubles().fontPicker->chooseSize = 72;
+    QTest::mouseClick(child<QPushButton>(s, "cmdFontLetter"), Qt::LeftButton);
+    doubles().fontPicker->chooseSize = 30;
+    QTest::mouseClick(child<QPushButton>(s, "cmdFontAnswer"), Qt::LeftButton);
+    QTest::mouseClick(child<QRadioButton>(s, "optSoundOff"), Qt::LeftButton);
+    const ChildSettings noas = s->settings();
+    QCOMPARE(noas.letterType, ChildSettings::LetterType::Script);
+    QCOMPARE(noas.letterSize, 72.0);
+    QCOMPARE(noas.answerSize, 30.0);
+    QVERIFY(!noas.soundOn);
+    s = reopen();
+    QCOMPARE(s->settings(), noas);
+    QCOMPARE(letterSize(s), 72.0);
+    QVERIFY(child<QRadioButton>(s, "optScript")->isChecked());
+    QVERIFY(!s->soundOn());
+    s->close();
+    QTRY_VERIFY(!app().singlePlayer());
+    TeamScreen *t = app().showTeamScreen();
+    QCOMPARE(t->settings(), noas);
+    t->close();
+    QTRY_VERIFY(!app().teamScreen());
+
+    // Avi's are their own; Guest's stay as designed.
+    app().showChildren()->choose(kept[1].id);
+    QTRY_VERIFY(!app().children());
+    QCOMPARE(reopen()->settings(), designed);
+    app().showChildren()->choose(0);
+    QTRY_VERIFY(!app().children());
+    QCOMPARE(reopen()->settings(), designed);
+    QCOMPARE(ChildSettings::read(*app().progress(), kept[0].id), noas);
 }
 
 QTEST_MAIN(TestChildrenWindow)
