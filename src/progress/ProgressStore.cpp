@@ -86,6 +86,11 @@ const QList<QStringList> &migrations()
                            " value TEXT NOT NULL,"
                            " PRIMARY KEY (child_id, key)) WITHOUT ROWID"),
         },
+        {
+            // The last questions on each item, found without sorting every answer.
+            QStringLiteral("CREATE INDEX answers_first_tries ON answers (child_id, asked, answered_at, id) "
+                           "WHERE attempt = 1"),
+        },
     };
     return list;
 }
@@ -597,15 +602,18 @@ QList<ItemCounts> ProgressStore::itemCounts(qint64 childId) const
         return list;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    // The questions on each item numbered from the latest, for the last three.
-    query.prepare(QStringLiteral(
-        "WITH numbered AS (SELECT child_id, asked, \"right\", attempt, answered_at, "
-        " CASE WHEN attempt = 1 THEN row_number() OVER (PARTITION BY child_id, asked, attempt = 1 "
-        "  ORDER BY answered_at DESC, id DESC) END AS latest "
-        " FROM answers WHERE ? = 0 OR child_id = ?) "
-        "SELECT child_id, asked, sum(attempt = 1), sum(attempt = 1 AND \"right\"), count(*), sum(\"right\"), "
-        " sum(latest <= 3), sum(latest <= 3 AND \"right\"), max(CASE WHEN attempt = 1 THEN answered_at END) "
-        "FROM numbered GROUP BY child_id, asked HAVING sum(attempt = 1) > 0 ORDER BY child_id, asked"));
+    // The totals by item, then each item's last three questions from the index of first tries.
+    const QString lastThree = QStringLiteral(
+        "(SELECT %1 FROM (SELECT b.\"right\" AS r FROM answers b WHERE b.child_id = g.child_id AND b.asked = g.asked "
+        "AND b.attempt = 1 ORDER BY b.answered_at DESC, b.id DESC LIMIT 3))");
+    query.prepare(QStringLiteral("SELECT g.child_id, g.asked, g.questions, g.first_right, g.answers, g.right_answers, "
+                                 "%1, %2, g.last_asked FROM (SELECT child_id, asked, sum(attempt = 1) AS questions, "
+                                 "sum(attempt = 1 AND \"right\") AS first_right, count(*) AS answers, "
+                                 "sum(\"right\") AS right_answers, "
+                                 "max(CASE WHEN attempt = 1 THEN answered_at END) AS last_asked "
+                                 "FROM answers WHERE ? = 0 OR child_id = ? GROUP BY child_id, asked) g "
+                                 "WHERE g.questions > 0 ORDER BY g.child_id, g.asked")
+                      .arg(lastThree.arg(QStringLiteral("count(*)")), lastThree.arg(QStringLiteral("sum(r)"))));
     query.addBindValue(childId);
     query.addBindValue(childId);
     if (!query.exec())

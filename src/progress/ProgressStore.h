@@ -112,7 +112,7 @@ public:
         int busyTimeoutMs = 5000; // how long a write waits for another game holding the file
     };
 
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     explicit ProgressStore(const QString &path);
     ProgressStore(const QString &path, Options options);

@@ -35,6 +35,7 @@ private slots:
     void startsANewFile_data();
     void startsANewFile();
     void reopensAFileUnchanged();
+    void upgradesAFileOfTheFirstVersion();
     void keepsAsideWhatItCannotUse_data();
     void keepsAsideWhatItCannotUse();
     void stopsSavingWhenTheFileCannotBeWritten_data();
@@ -317,6 +318,51 @@ void TestProgressStore::reopensAFileUnchanged()
     const RawFile raw(path);
     QCOMPARE(raw.schema(), schema);
     QCOMPARE(raw.number(QStringLiteral("PRAGMA user_version")), qint64(ProgressStore::SchemaVersion));
+}
+
+void TestProgressStore::upgradesAFileOfTheFirstVersion()
+{
+    QTemporaryDir home;
+    const QString path = home.filePath(FileName);
+    {
+        // A file as the first version of the game left it: its tables, a child, an answer.
+        const RawFile raw(path);
+        for (const char *sql : {
+                 "PRAGMA journal_mode = WAL",
+                 "CREATE TABLE children (id INTEGER PRIMARY KEY, name TEXT NOT NULL, picture TEXT NOT NULL DEFAULT '', "
+                 "created INTEGER NOT NULL)",
+                 "CREATE TABLE answers (id INTEGER PRIMARY KEY, child_id INTEGER NOT NULL REFERENCES children (id) ON "
+                 "DELETE CASCADE, asked TEXT NOT NULL, chosen TEXT NOT NULL, \"right\" INTEGER NOT NULL CHECK "
+                 "(\"right\" IN (0, 1)), attempt INTEGER NOT NULL, ms_shown INTEGER NOT NULL, game TEXT NOT NULL "
+                 "CHECK (game IN ('single', 'teams')), quiz_mode INTEGER NOT NULL, team TEXT CHECK (team IN ('blue', "
+                 "'red')), voice TEXT NOT NULL DEFAULT '', answered_at INTEGER NOT NULL)",
+                 "CREATE INDEX answers_by_child ON answers (child_id, asked, \"right\")",
+                 "CREATE TABLE class_games (id INTEGER PRIMARY KEY, played_at INTEGER NOT NULL, blue_score INTEGER NOT "
+                 "NULL, red_score INTEGER NOT NULL, winner TEXT CHECK (winner IN ('blue', 'red')), questions INTEGER "
+                 "NOT NULL, quiz_mode INTEGER NOT NULL)",
+                 "CREATE TABLE child_settings (child_id INTEGER NOT NULL REFERENCES children (id) ON DELETE CASCADE, "
+                 "key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (child_id, key)) WITHOUT ROWID",
+                 "INSERT INTO children VALUES (7, 'Tamar', 'sun', 0)",
+                 "INSERT INTO answers VALUES (1, 7, '05D1-05BC', '05D1-05BC', 1, 1, 1234, 'single', 1, NULL, '', 5000)",
+                 "INSERT INTO child_settings VALUES (7, 'sound', 'off')",
+                 "PRAGMA user_version = 1",
+             })
+            QVERIFY2(raw.exec(QString::fromUtf8(sql)), sql);
+    }
+    {
+        ProgressStore store(path);
+        QCOMPARE(store.opening().outcome, ProgressOpening::Opened);
+        QCOMPARE(markers(store, 7), QSet<qint64>{1234});
+        QCOMPARE(store.setting(7, QStringLiteral("sound")), QStringLiteral("off"));
+        QCOMPARE(store.itemCounts(7).size(), 1);
+        QCOMPARE(store.itemCounts(7).at(0).recentRight, 1);
+        QVERIFY(store.recordAnswer(7, answer(2), QString(), {}));
+    }
+    const RawFile raw(path);
+    QCOMPARE(raw.number(QStringLiteral("PRAGMA user_version")), qint64(ProgressStore::SchemaVersion));
+    QCOMPARE(raw.number(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'answers_first_tries'")),
+             qint64(1));
+    QCOMPARE(raw.number(QStringLiteral("SELECT count(*) FROM answers")), qint64(2));
 }
 
 void TestProgressStore::keepsAsideWhatItCannotUse_data()
