@@ -107,7 +107,7 @@ ProgressWindow::ProgressWindow(Platform &platform, Store store, qint64 chosen, Q
     m_tabs->addTab(m_sessions, tr("S&essions"));
     m_classGrid = new MasteryGrid(MasteryGrid::Class);
     m_classGrid->setObjectName(QStringLiteral("grdClass"));
-    m_tabs->addTab(scrolled(m_classGrid, m_tabs), tr("The C&lass"));
+    m_tabs->addTab(scrolled(m_classGrid, m_tabs), tr("&The Class"));
     layout->addWidget(m_tabs, 1);
     layout->addWidget(legend(this));
 

@@ -6,6 +6,7 @@
 #include "widgets/GlyphLabel.h"
 #include "widgets/UiFonts.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@ constexpr qreal SyllableCell = 42;
 constexpr qreal ClassCell = 24;
 constexpr qreal ClassNames = 150;
 constexpr qreal Gap = 3;
+constexpr qreal SmallestScale = 0.6;
 
 QFont glyphFont(qreal pixels)
 {
@@ -150,14 +152,16 @@ QTransform MasteryGrid::fitting(const QRectF &area) const
     return t;
 }
 
+QSize MasteryGrid::minimumSizeHint() const
+{
+    // Smaller than this, a scroll area around the grid scrolls.
+    return (m_design * SmallestScale).toSize() + QSize(4, 4);
+}
+
 QTransform MasteryGrid::toWidget() const
 {
-    // On the screen the grid keeps its design size (a scroll area shows what does not fit),
-    // and grows when the window is larger.
-    const QRectF area = rect().adjusted(2, 2, -2, -2);
-    if (area.width() < m_design.width() || area.height() < m_design.height())
-        return QTransform::fromTranslate(2, 2);
-    return fitting(area);
+    // On the screen the grid fills the widget, as large as it fits whole.
+    return fitting(QRectF(rect()).adjusted(2, 2, -2, -2));
 }
 
 void MasteryGrid::paintGrid(QPainter &p, const QRectF &area) const
@@ -188,7 +192,12 @@ void MasteryGrid::paintGrid(QPainter &p, const QRectF &area) const
         QRectF glyphArea = cell.rect;
         if (m_kind == Letters) {
             glyphArea.setBottom(cell.rect.bottom() - 16);
-            p.setFont(textFont(11));
+            // A long name is made smaller to fit its cell.
+            QFont names = textFont(11);
+            const qreal wide = QFontMetricsF(names).horizontalAdvance(cell.item->name);
+            if (wide > cell.rect.width() - 4)
+                names.setPixelSize(qMax(6, int(11 * (cell.rect.width() - 4) / wide)));
+            p.setFont(names);
             p.drawText(cell.rect.adjusted(1, 0, -1, -2), Qt::AlignHCenter | Qt::AlignBottom, cell.item->name);
         }
         p.setFont(glyphFont(m_kind == Letters ? 36 : 24));

@@ -40,6 +40,7 @@ public:
     void select(int cell);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void described(const QString &text);
