@@ -30,7 +30,7 @@ QString field(const QString &text);
 // words and no names.
 constexpr int NameLength = 60;
 constexpr int MostNames = 500;
-constexpr qint64 LargestList = 1024 * 1024;
+constexpr qint64 LargestList = qint64(1024) * 1024;
 struct ClassList {
     QStringList names;
     QString problem;

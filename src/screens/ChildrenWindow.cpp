@@ -26,6 +26,16 @@
 #include <QVBoxLayout>
 
 namespace {
+// The picture fewest children have yet, so that a new child's differs from the others'.
+QString leastUsed(const QHash<QString, int> &used)
+{
+    QString best;
+    for (const QString &picture : ChildPicture::names())
+        if (best.isEmpty() || used.value(picture) < used.value(best))
+            best = picture;
+    return best;
+}
+
 QIcon guestIcon(int size)
 {
     QPixmap pixmap(size, size);
@@ -137,6 +147,7 @@ ChildrenWindow::ChildrenWindow(Platform &platform, Progress progress, qint64 cho
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     refresh();
+    offerUnusedPicture();
     // With nobody kept yet, the first thing to do is to type a name.
     if (m_list->count() == 0)
         m_name->setFocus();
@@ -172,7 +183,9 @@ void ChildrenWindow::refresh()
             players, id == 0 ? QStringLiteral("cmdGuest") : QStringLiteral("cmdChild%1").arg(id), number + name, icon);
         button->setCheckable(true);
         button->setChecked(id == m_chosen);
-        if (id == m_chosen)
+        // The chosen child's button has the keys when the window opens; later the list is
+        // made again while the parent types names, and the keys stay where they are.
+        if (id == m_chosen && !m_name->hasFocus() && !m_list->hasFocus())
             button->setFocus();
         connect(button, &QToolButton::clicked, this, [this, childId = id] { choose(childId); });
         m_players->addWidget(button, i / columns, i % columns);
@@ -214,6 +227,19 @@ void ChildrenWindow::onAddClicked()
     }
     m_name->clear();
     refresh();
+    offerUnusedPicture();
+}
+
+void ChildrenWindow::offerUnusedPicture()
+{
+    QHash<QString, int> used;
+    if (ProgressStore *store = m_progress.kept ? m_progress.kept() : nullptr)
+        for (const ChildRecord &child : store->children())
+            ++used[child.picture];
+    const QString picture = leastUsed(used);
+    for (QAbstractButton *option : m_pictures->buttons())
+        if (option->objectName() == QStringLiteral("optPicture_") + picture)
+            option->setChecked(true);
 }
 
 void ChildrenWindow::onRenameClicked()
@@ -284,19 +310,11 @@ void ChildrenWindow::onImportClicked()
         return;
     }
     QStringList present;
-    // Each new child gets the picture fewest children have yet, so that pictures differ.
     QHash<QString, int> used;
     for (const ChildRecord &child : store->children()) {
         present.append(child.name);
         ++used[child.picture];
     }
-    auto leastUsed = [&used] {
-        QString best;
-        for (const QString &picture : ChildPicture::names())
-            if (best.isEmpty() || used.value(picture) < used.value(best))
-                best = picture;
-        return best;
-    };
     int added = 0;
     int already = 0;
     for (const QString &name : list.names) {
@@ -304,7 +322,7 @@ void ChildrenWindow::onImportClicked()
             ++already;
             continue;
         }
-        const QString picture = leastUsed();
+        const QString picture = leastUsed(used);
         if (store->addChild(name, picture) == 0) {
             refresh();
             failed(store);

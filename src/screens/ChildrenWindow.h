@@ -42,6 +42,8 @@ signals:
 
 private:
     void refresh();
+    // Checks the picture fewest children have, for the next child added.
+    void offerUnusedPicture();
     qint64 selectedChild() const;
     QString chosenPicture() const;
     bool failed(ProgressStore *store);

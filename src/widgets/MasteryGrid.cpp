@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QToolTip>
 
 namespace {
@@ -158,6 +159,29 @@ QSize MasteryGrid::minimumSizeHint() const
     return (m_design * SmallestScale).toSize() + QSize(4, 4);
 }
 
+bool MasteryGrid::hasHeightForWidth() const
+{
+    // The tall syllables' grid takes the width it is given, and a scroll area scrolls it.
+    return m_kind == Syllables;
+}
+
+int MasteryGrid::heightForWidth(int width) const
+{
+    return qRound((width - 4) * m_design.height() / m_design.width()) + 4;
+}
+
+void MasteryGrid::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A scroll area gives a widget its own height at the least: ask for the height the
+    // width calls for, and the area scrolls the rest.
+    if (hasHeightForWidth()) {
+        const int wanted = qMax(minimumSizeHint().height(), heightForWidth(width()));
+        if (minimumHeight() != wanted)
+            setMinimumHeight(wanted);
+    }
+}
+
 QTransform MasteryGrid::toWidget() const
 {
     // On the screen the grid fills the widget, as large as it fits whole.
@@ -270,6 +294,12 @@ void MasteryGrid::select(int cell)
         return;
     m_selected = cell;
     update();
+    // Inside a scroll area, the chosen cell is scrolled into sight.
+    if (auto *area = parentWidget() ? qobject_cast<QScrollArea *>(parentWidget()->parentWidget()) : nullptr;
+        area && cell >= 0) {
+        const QRect shown = cellRect(cell).toAlignedRect();
+        area->ensureVisible(shown.center().x(), shown.center().y(), shown.width(), shown.height());
+    }
     emit described(describe(cell));
 }
 

@@ -119,11 +119,15 @@ void TestE2eProgress::twoChildrenPlayAndAreReportedOn()
     QVERIFY(type(QStringLiteral("Noa")));
     QVERIFY(keys(QStringLiteral("Return")));
     QTRY_COMPARE(child<QListWidget>(children, "lstChildren")->count(), 1);
+    // The keys stay in the name field for the next name.
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(children, "txtName"));
     QVERIFY(realClick(child<QWidget>(children, "optPicture_fish")));
-    QVERIFY(realClick(child<QLineEdit>(children, "txtName")));
+    QVERIFY(keys(QStringLiteral("alt+n")));
+    QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>(children, "txtName"));
     QVERIFY(type(QStringLiteral("Dana")));
     QVERIFY(keys(QStringLiteral("Return")));
     QTRY_COMPARE(child<QListWidget>(children, "lstChildren")->count(), 2);
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(children, "txtName"));
     shot(QStringLiteral("children"));
     ProgressStore *store = app.progress();
     QVERIFY(store);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What the progress window and the reports tell of a child, from answers kept in a real
 // progress file: each item's state, the mix-ups, the sessions, and the syllables' grid.
+#include "JudgedAnswers.h"
+
 #include "content/Items.h"
 #include "content/QuizModes.h"
 #include "progress/ChildProgress.h"
@@ -13,18 +15,6 @@ const QDateTime Now(QDate(2026, 12, 1), QTime(17, 0), Qt::UTC);
 const QString Dalet = QStringLiteral("05D3");
 const QString Resh = QStringLiteral("05E8");
 const QString Bet = QStringLiteral("05D1-05BC");
-
-JudgedAnswer answerTo(const QString &asked, const QString &chosen, int attempt = 1)
-{
-    JudgedAnswer answer;
-    answer.asked = asked;
-    answer.chosen = chosen;
-    answer.right = asked == chosen;
-    answer.attempt = attempt;
-    answer.millisecondsShown = 4000;
-    answer.quizMode = LettersMode;
-    return answer;
-}
 } // namespace
 
 class TestChildProgress : public QObject {

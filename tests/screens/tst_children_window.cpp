@@ -238,6 +238,9 @@ void TestChildrenWindow::aTeamGameIsKeptAsAClassGame()
 void TestChildrenWindow::importAClassList()
 {
     ChildrenWindow *window = addChildren({QStringLiteral("Dana")});
+    // The next child is offered a picture nobody has yet.
+    QVERIFY(!child<QToolButton>(window, "optPicture_star")->isChecked());
+    QVERIFY(child<QToolButton>(window, "optPicture_sun")->isChecked());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("class 2B.csv"));
     // As a spreadsheet saves it: a byte-order mark, a header, quotes, a surname column,

@@ -7,6 +7,8 @@
 #include "TestFiles.h"
 #include "TestPlatform.h"
 
+#include "JudgedAnswers.h"
+
 #include "content/Items.h"
 #include "platform/FontInstaller.h"
 #include "progress/ProgressStore.h"
@@ -34,18 +36,6 @@ const QString Dalet = QStringLiteral("05D3");
 const QString Resh = QStringLiteral("05E8");
 const QString Bet = QStringLiteral("05D1-05BC");
 const QString Kaf = QStringLiteral("05DB-05BC");
-
-JudgedAnswer answerTo(const QString &asked, const QString &chosen, int attempt = 1)
-{
-    JudgedAnswer answer;
-    answer.asked = asked;
-    answer.chosen = chosen;
-    answer.right = asked == chosen;
-    answer.attempt = attempt;
-    answer.millisecondsShown = 3000;
-    answer.quizMode = LettersMode;
-    return answer;
-}
 
 // The rows of a CSV file as a spreadsheet reads them (quoted fields, doubled quotes).
 QList<QStringList> parseCsv(const QByteArray &bytes)
