@@ -3,7 +3,8 @@
 # A player's desktop session with the installed game, run as that player inside an X
 # server: the session's sound server starts first (and keeps its files in the home, as
 # at a login), then the home is noted, the game is started from the menu's entry point,
-# played with the keys, and the home noted again once the game has ended.
+# played with the keys, and the home noted again once the game has ended. Then a parent
+# adds a child, the child plays, and their answers are in the progress file.
 #   player_session.sh OUT_DIR WM_HOME
 set -euo pipefail
 out=$1
@@ -80,3 +81,54 @@ wait $pid || true
 left=$(find /tmp -maxdepth 1 -name 'Lumarek-*' -user "$(id -u)")
 [ -z "$left" ] || fail "the voice studio's folder was left behind: $left"
 note_home "$out/home-after"
+
+# A child added, chosen and playing: the installed game keeps the answers in its progress
+# file, through the SQLite driver the package depends on.
+lumarek &
+pid=$!
+for _ in $(seq 150); do
+    menu=$(xdotool search --onlyvisible --name '^Lumarek$' 2>/dev/null | tail -1 || true)
+    [ -n "$menu" ] && break
+    sleep 0.1
+done
+sleep 1
+xdotool key alt+c
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Children$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Children$' >/dev/null || fail "the children's window did not open"
+sleep 0.5
+xdotool type --delay 80 Noa
+xdotool key Return
+sleep 0.5
+xdotool key alt+2 # Noa: Guest is 1
+sleep 1
+xdotool key Return # Play
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Lumarek - Single Player - Noa$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Lumarek - Single Player - Noa$' >/dev/null || fail "Noa's game screen did not open"
+sleep 0.5
+for key in a b c d; do
+    xdotool key $key
+    sleep 0.4
+    xdotool key Return
+    sleep 0.3
+done
+import -window root "$out/installed-child.png" || true
+kill $pid
+wait $pid || true
+progress="$HOME/.local/share/lumarek/progress.sqlite"
+[ -f "$progress" ] || fail "no progress file at $progress"
+counts=$(python3 -c '
+import sqlite3, sys
+db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
+print(db.execute("SELECT name FROM children").fetchall()[0][0], db.execute("SELECT count(*) FROM answers").fetchone()[0],
+      db.execute("PRAGMA integrity_check").fetchone()[0])
+' "$progress") || fail "the progress file cannot be read"
+read -r name answers integrity <<<"$counts"
+[ "$name" = Noa ] || fail "the child kept is '$name', not Noa"
+[ "$answers" -ge 4 ] || fail "only $answers answers kept of Noa's four or more"
+[ "$integrity" = ok ] || fail "the progress file is not sound: $integrity"
