@@ -25,6 +25,12 @@ double SystemClock::timer()
     return static_cast<double>(micros % 86'400'000'000LL) / 1e6;
 }
 
+std::int64_t SystemClock::sinceEpoch()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
+
 std::int64_t SystemClock::milliseconds()
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();

@@ -13,6 +13,7 @@ class SystemClock : public Clock {
 public:
     double timer() override;
     std::int64_t milliseconds() override;
+    std::int64_t sinceEpoch() override;
 };
 
 // The game's generator. Re-seeding mixes the timer reading into the running state

@@ -11,13 +11,15 @@
 class QWidget;
 
 // The system's clocks: the timer that seeds the random generator (seconds since midnight,
-// with fractions, like the timer of the classic run-time libraries), and a steady count of
-// milliseconds that measures how long a child takes over a question.
+// with fractions, like the timer of the classic run-time libraries), a steady count of
+// milliseconds that measures how long a child takes over a question, and the calendar's
+// time (milliseconds since 1970, UTC) that spaces a child's practice over days.
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual double timer() = 0;
     virtual std::int64_t milliseconds() = 0;
+    virtual std::int64_t sinceEpoch() = 0;
 };
 
 // The run-time pseudo-random generator: re-seeded from a timer reading, then giving

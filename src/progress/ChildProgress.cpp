@@ -2,6 +2,7 @@
 #include "progress/ChildProgress.h"
 
 #include "content/Items.h"
+#include "content/LookAlikes.h"
 
 #include <algorithm>
 
@@ -22,12 +23,6 @@ QString nameOf(const QString &id)
 {
     const ContentItem *item = itemById(id);
     return item ? item->name : id;
-}
-
-bool isConsonantMark(QChar c)
-{
-    // dagesh, shin dot, sin dot
-    return c == QChar(0x05BC) || c == QChar(0x05C1) || c == QChar(0x05C2);
 }
 
 QList<Session> sessionsOf(const QList<AnswerRecord> &answers)
@@ -232,19 +227,9 @@ const SyllableGrid &syllableGrid()
         for (const ContentItem &item : contentItems()) {
             if (item.soundEntry < 0 || item.text.isEmpty())
                 continue;
-            // The first letter with its dagesh or dot makes the row, whatever order its marks
-            // come in; its vowel marks and any letter after it make the column.
-            QString consonant(item.text.front());
-            QString vowel;
-            bool firstLetter = true;
-            for (qsizetype i = 1; i < item.text.size(); ++i) {
-                const QChar c = item.text.at(i);
-                firstLetter = firstLetter && c.unicode() < 0x05D0;
-                if (firstLetter && isConsonantMark(c))
-                    consonant.append(c);
-                else
-                    vowel.append(c);
-            }
+            // The first letter with its dagesh or dot makes the row, its vowel the column.
+            const QString consonant = consonantOf(item.text);
+            const QString vowel = vowelOf(item.text);
             byConsonant[consonant].insert(vowel, &item);
             if (!g.vowels.contains(vowel))
                 g.vowels.append(vowel);

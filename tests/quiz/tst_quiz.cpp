@@ -16,6 +16,7 @@ class SteppingClock : public Clock {
 public:
     double timer() override { return 43200.0 + (m_readings++ / 20) * 1e-6; }
     std::int64_t milliseconds() override { return 0; }
+    std::int64_t sinceEpoch() override { return 0; }
 
 private:
     long m_readings = 0;

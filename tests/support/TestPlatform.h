@@ -42,8 +42,10 @@ class FixedClock : public Clock {
 public:
     double timer() override { return reading; }
     std::int64_t milliseconds() override { return steady; }
+    std::int64_t sinceEpoch() override { return calendar; }
     double reading = 43200.0;
     std::int64_t steady = 0;
+    std::int64_t calendar = 1796000000000; // a day in December 2026
 };
 
 // Gives queued values first, then those of the game's own generator.
