@@ -22,7 +22,7 @@
 #include <QHash>
 #include <QRandomGenerator>
 
-#include <benchmark/benchmark.h>
+#include "BenchMain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,13 +172,4 @@ void BM_LearnLettersPractice(benchmark::State &state)
 BENCHMARK(BM_LearnLettersPractice)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LUMAREK_BENCHMARK_MAIN(QCoreApplication)

@@ -17,7 +17,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
+#include "BenchMain.h"
 
 #include <memory>
 
@@ -117,13 +117,4 @@ void BM_ChildAnswers(benchmark::State &state)
 BENCHMARK(BM_ChildAnswers)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LUMAREK_BENCHMARK_MAIN(QCoreApplication)

@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QTabWidget>
 
-#include <benchmark/benchmark.h>
+#include "BenchMain.h"
 
 namespace {
 QList<ChildProgress> wholeClass(const ProgressStore &store)
@@ -88,13 +88,4 @@ void BM_ChildPdf(benchmark::State &state)
 BENCHMARK(BM_ChildPdf)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LUMAREK_BENCHMARK_MAIN(QApplication)

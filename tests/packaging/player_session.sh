@@ -11,6 +11,34 @@ out=$1
 wm_home=$2
 note_home() { (cd "$HOME" && find . -printf '%p %s %T@\n' | sort) >"$1"; }
 fail() { echo "FAIL: $*"; exit 1; }
+# Waits up to 5 s for a window of this title (a regular expression) to show.
+wait_window() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# Starts the game and waits up to 15 s for its menu; the game's process is in $pid.
+start_game() {
+    lumarek &
+    pid=$!
+    for _ in $(seq 150); do
+        [ -n "$(xdotool search --onlyvisible --name '^Lumarek$' 2>/dev/null | tail -1 || true)" ] && break
+        sleep 0.1
+    done
+    sleep 1
+}
+# Four answers with the keys, each followed by Enter: it closes "Incorrect Answer", or
+# asks the next question.
+answer_four() {
+    for key in a b c d; do
+        xdotool key $key
+        sleep 0.4
+        xdotool key Return
+        sleep 0.3
+    done
+}
 
 # The window manager is not part of what is checked: its files go elsewhere.
 HOME=$wm_home openbox >/dev/null 2>&1 &
@@ -32,18 +60,9 @@ done
 [ "$n" -ge 2 ] || fail "the menu did not appear"
 sleep 0.5
 xdotool key Return # Play: one player, letters
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Lumarek - Single Player$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Lumarek - Single Player$' >/dev/null || fail "no game screen"
+wait_window '^Lumarek - Single Player$' || fail "no game screen"
 sleep 0.5
-for key in a b c d; do
-    xdotool key $key
-    sleep 0.4
-    xdotool key Return # closes "Incorrect Answer", or asks the next question
-    sleep 0.3
-done
+answer_four
 import -window root "$out/installed-game.png" || true
 # The game found its sound module where the package put it and plays through the server.
 # The mixer lists it by its name.
@@ -60,20 +79,9 @@ wait $pid || status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status on SIGTERM"
 
 # Ended by the session with the voice studio open: its folder of takes goes with it.
-lumarek &
-pid=$!
-for _ in $(seq 150); do
-    menu=$(xdotool search --onlyvisible --name '^Lumarek$' 2>/dev/null | tail -1 || true)
-    [ -n "$menu" ] && break
-    sleep 0.1
-done
-sleep 1
+start_game
 xdotool key alt+v
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Voices$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Voices$' >/dev/null || fail "the voice studio did not open"
+wait_window '^Voices$' || fail "the voice studio did not open"
 takes=$(find /tmp -maxdepth 1 -name 'Lumarek-*' -user "$(id -u)")
 [ -n "$takes" ] || fail "the voice studio has no folder for its takes"
 kill $pid
@@ -84,20 +92,9 @@ note_home "$out/home-after"
 
 # A child added, chosen and playing: the installed game keeps the answers in its progress
 # file, through the SQLite driver the package depends on.
-lumarek &
-pid=$!
-for _ in $(seq 150); do
-    menu=$(xdotool search --onlyvisible --name '^Lumarek$' 2>/dev/null | tail -1 || true)
-    [ -n "$menu" ] && break
-    sleep 0.1
-done
-sleep 1
+start_game
 xdotool key alt+c
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Children$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Children$' >/dev/null || fail "the children's window did not open"
+wait_window '^Children$' || fail "the children's window did not open"
 sleep 0.5
 xdotool type --delay 80 Noa
 xdotool key Return
@@ -105,18 +102,9 @@ sleep 0.5
 xdotool key alt+2 # Noa: Guest is 1
 sleep 1
 xdotool key Return # Play
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Lumarek - Single Player - Noa$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Lumarek - Single Player - Noa$' >/dev/null || fail "Noa's game screen did not open"
+wait_window '^Lumarek - Single Player - Noa$' || fail "Noa's game screen did not open"
 sleep 0.5
-for key in a b c d; do
-    xdotool key $key
-    sleep 0.4
-    xdotool key Return
-    sleep 0.3
-done
+answer_four
 import -window root "$out/installed-child.png" || true
 kill $pid
 wait $pid || true
