@@ -10,6 +10,7 @@
 
 namespace {
 constexpr std::int64_t Minute = std::int64_t(60) * 1000;
+constexpr std::int64_t Hour = 60 * Minute;
 constexpr std::int64_t Day = std::int64_t(24) * 60 * Minute;
 } // namespace
 
@@ -32,7 +33,6 @@ void PracticeChooser::learn(const QString &itemId, bool right, std::int64_t when
     m_recent.push_back(right);
     if (m_recent.size() > RecentAnswers)
         m_recent.pop_front();
-    m_last = itemId;
 }
 
 int PracticeChooser::boxOf(const QString &itemId) const
@@ -82,8 +82,9 @@ const ContentItem *PracticeChooser::next()
     const std::int64_t now = m_clock.sinceEpoch();
     const double success = recentSuccess();
     const bool struggling = success < LowSuccess;
-    QList<const ContentItem *> reviews; // due again after a rest of a day or more
-    QList<const ContentItem *> due;     // every item due now
+    // Due again after a rest of a day or more, or left from an earlier session.
+    QList<const ContentItem *> reviews;
+    QList<const ContentItem *> due; // every item due now
     QList<const ContentItem *> resting;
     int learning = 0;
     for (const ContentItem *item : m_order) {
@@ -98,7 +99,7 @@ const ContentItem *PracticeChooser::next()
             continue;
         }
         due.append(item);
-        if (state->box >= 3)
+        if (state->box >= 3 || (state->lastAsked > 0 && now - state->lastAsked >= Hour))
             reviews.append(item);
     }
     const ContentItem *fresh = firstNew();

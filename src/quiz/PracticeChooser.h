@@ -15,12 +15,11 @@ struct ContentItem;
 // What a child practises next: Leitner boxes, one set per child. An item right at the
 // first try moves up a box, wrong goes back to the first; each box rests an item before it
 // is due again: the first not at all, the second two minutes (later in the session), then a
-// day, three days, eight days and three weeks. Items due after a rest of a day or more come
-// first; then a new item, in the teaching order, while fewer than four are in the first box
-// and the child gets four in five right; then the items due, the lowest box first. When
-// fewer than seven in ten are right, the due items the child knows best come first and no
-// new item comes in, so that success comes back near four in five. The same item is never
-// asked twice running while there is another.
+// day, three days, eight days and three weeks. Items due after a rest of a day or more, or
+// left from an earlier session, come first; then a new item, in the teaching order, while fewer than four are in the
+// first box and the child gets four in five right; then the items due, the lowest box first. When fewer than seven in
+// ten are right, the due items the child knows best come first and no new item comes in, so that success comes back
+// near four in five. The same item is never asked twice running while there is another.
 class PracticeChooser {
 public:
     static constexpr int Boxes = 6;

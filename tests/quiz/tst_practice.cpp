@@ -181,7 +181,8 @@ void TestPractice::boxesSpaceTheItemsOverDays()
     chooser.learn(aleph, false, clock.calendar);
     QCOMPARE(chooser.boxOf(aleph), 1);
 
-    // An item resting is not asked while others are due; once its rest is over, it is.
+    // An item resting is not asked while others are due; once its rest is over, it is, after
+    // the items of lower boxes that are due too.
     FixedClock days;
     PracticeChooser later(order, days, random);
     later.learn(order.at(0)->id, true, days.calendar);
@@ -194,7 +195,7 @@ void TestPractice::boxesSpaceTheItemsOverDays()
     }
     days.calendar += PracticeChooser::restOf(3);
     bool asked = false;
-    for (int i = 0; i < 3 && !asked; ++i) {
+    for (int i = 0; i < 40 && !asked; ++i) {
         const ContentItem *next = later.next();
         asked = next == order.at(0);
         later.learn(next->id, true, days.calendar);
