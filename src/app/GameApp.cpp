@@ -211,13 +211,18 @@ VoiceStudioWindow *GameApp::showVoiceStudio()
 {
     const bool created = !m_studio;
     VoiceStudioWindow *studio = ensure(m_studio, m_platform, m_voices, m_sound);
-    // Opened from the menu, it stands in front of the menu, which some window managers
-    // otherwise keep above every ordinary window.
-    if (created && m_menu && m_menu->isVisible())
-        DesktopWindows::keepInFrontOf(studio, m_menu);
     if (created)
-        connect(studio, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &GameApp::returnKeysToMenu); });
+        openedFromMenu(studio);
     return bringToFront(studio);
+}
+
+void GameApp::openedFromMenu(QWidget *window)
+{
+    // It stands in front of the menu, which some window managers otherwise keep above
+    // every ordinary window, and once closed gives the keys back to the menu.
+    if (m_menu && m_menu->isVisible())
+        DesktopWindows::keepInFrontOf(window, m_menu);
+    connect(window, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &GameApp::returnKeysToMenu); });
 }
 
 ChildrenWindow *GameApp::children() const
@@ -231,10 +236,8 @@ ChildrenWindow *GameApp::showChildren()
     ChildrenWindow::Progress access{[this] { return progress(); }, [this] { return keepProgress(); }};
     ChildrenWindow *window = ensure(m_childrenWindow, m_platform, access, m_childId);
     if (created) {
-        if (m_menu && m_menu->isVisible())
-            DesktopWindows::keepInFrontOf(window, m_menu);
+        openedFromMenu(window);
         connect(window, &ChildrenWindow::childChosen, this, &GameApp::chooseChild);
-        connect(window, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &GameApp::returnKeysToMenu); });
     }
     return bringToFront(window);
 }
@@ -249,13 +252,10 @@ ProgressWindow *GameApp::showProgressWindow()
     const bool created = !m_progressWindow;
     ProgressWindow::Store store = [this] { return progress(); };
     ProgressWindow *window = ensure(m_progressWindow, m_platform, store, m_childId);
-    if (created) {
-        if (m_menu && m_menu->isVisible())
-            DesktopWindows::keepInFrontOf(window, m_menu);
-        connect(window, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &GameApp::returnKeysToMenu); });
-    } else {
+    if (created)
+        openedFromMenu(window);
+    else
         window->reload();
-    }
     return bringToFront(window);
 }
 

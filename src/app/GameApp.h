@@ -101,6 +101,9 @@ private:
     void recordClassGame();
     // Says once, in words, that progress cannot be saved now; the game goes on.
     void tellNotSaving();
+    // A window opened from the menu's menu bar (the voice studio, the children, the
+    // progress): in front of the menu, and the keys back to the menu once it closes.
+    void openedFromMenu(QWidget *window);
     // A chosen child's game screen opens as they left it, and keeps their changes.
     void rememberSettings(GameScreen *screen);
     void showChildOnScreens();
