@@ -4,11 +4,13 @@
 #include "platform/DesktopWindows.h"
 #include "platform/ErrorReport.h"
 #include "platform/Platform.h"
+#include "progress/PracticePlan.h"
 #include "progress/ProgressStore.h"
 #include "screens/AboutBox.h"
 #include "screens/BackdropWindow.h"
 #include "screens/ChildrenWindow.h"
 #include "screens/MenuWindow.h"
+#include "screens/PracticeScreen.h"
 #include "screens/ProgressWindow.h"
 #include "screens/SinglePlayerScreen.h"
 #include "screens/SplashWindow.h"
@@ -44,7 +46,8 @@ GameApp::GameApp(Platform &platform, QObject *parent)
     : QObject(parent), m_platform(platform), m_draw(platform.random(), platform.clock(), m_tables),
       m_sound(platform.sound(), platform.random(), platform.files(), m_tables, platform.dataFolder()),
       m_voices(platform.voicesFolder(), platform.settingsFile()), m_context{platform, m_tables, m_draw, m_sound},
-      m_singlePlayerGame(m_draw, platform.clock()), m_teamGame(m_draw, platform.clock())
+      m_singlePlayerGame(m_draw, platform.clock()), m_teamGame(m_draw, platform.clock()),
+      m_practiceGame(platform.clock(), platform.random())
 {
     // The game speaks with the voice chosen in an earlier run.
     m_sound.setVoiceFolder(m_voices.chosenFolder());
@@ -53,6 +56,7 @@ GameApp::GameApp(Platform &platform, QObject *parent)
         qApp->installEventFilter(new LayoutFreeKeys(this));
     // Every answer a chosen child gives is kept before its feedback shows.
     connect(&m_singlePlayerGame, &QuizGame::answered, this, &GameApp::recordAnswer);
+    connect(&m_practiceGame, &PracticeGame::answered, this, &GameApp::recordAnswer);
     connect(&m_teamGame, &QuizGame::answered, this, [this] {
         if (m_teamGame.isOver())
             recordClassGame();
@@ -61,9 +65,9 @@ GameApp::GameApp(Platform &platform, QObject *parent)
 
 GameApp::~GameApp()
 {
-    const QList<QPointer<QWidget>> windows = {m_singlePlayer.data(),   m_team.data(),  m_studio.data(),
-                                              m_childrenWindow.data(), m_about.data(), m_menu.data(),
-                                              m_backdrop.data(),       m_splash.data()};
+    const QList<QPointer<QWidget>> windows = {m_practice.data(), m_singlePlayer.data(),   m_team.data(),
+                                              m_studio.data(),   m_childrenWindow.data(), m_about.data(),
+                                              m_menu.data(),     m_backdrop.data(),       m_splash.data()};
     for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
@@ -158,7 +162,8 @@ void GameApp::bringForward()
 {
     // A box open over a window (a question, a message) comes with it.
     QWidget *modal = QApplication::activeModalWidget();
-    const QList<QWidget *> windows{m_studio, m_childrenWindow, m_about, m_singlePlayer, m_team, m_menu, m_splash};
+    const QList<QWidget *> windows{m_studio,   m_childrenWindow, m_progressWindow, m_about, m_singlePlayer,
+                                   m_practice, m_team,           m_menu,           m_splash};
     for (QWidget *window : windows)
         if (window && window->isVisible()) {
             bringToFront(window);
@@ -176,6 +181,7 @@ MenuWindow *GameApp::showMenu()
         if (m_backdrop)
             DesktopWindows::keepInFrontOf(menu, m_backdrop);
         connect(menu, &MenuWindow::playRequested, this, &GameApp::play);
+        connect(menu, &MenuWindow::practiceRequested, this, &GameApp::practise);
         connect(menu, &MenuWindow::aboutRequested, this, &GameApp::showAbout);
         connect(menu, &MenuWindow::voicesRequested, this, &GameApp::showVoiceStudio);
         connect(menu, &MenuWindow::childrenRequested, this, &GameApp::showChildren);
@@ -277,6 +283,11 @@ void GameApp::showChildOnScreens()
         m_team->showChild(m_childName);
 }
 
+PracticeScreen *GameApp::practiceScreen() const
+{
+    return m_practice;
+}
+
 ProgressStore *GameApp::progress()
 {
     if (!m_progress)
@@ -342,7 +353,7 @@ void GameApp::tellNotSaving()
 
 void GameApp::returnKeysToMenu()
 {
-    if (!m_menu || !m_menu->isVisible() || m_singlePlayer || m_team)
+    if (!m_menu || !m_menu->isVisible() || m_singlePlayer || m_team || m_practice)
         return;
     // Another window the player went on with keeps the keyboard.
     const QWidget *active = QApplication::activeWindow();
@@ -414,5 +425,54 @@ void GameApp::play()
     // When the game screen could not be opened, nothing but the disabled backdrop would
     // be left: bring the menu back so the player can try again or quit.
     if (!m_singlePlayer && !m_team)
+        menu->show();
+}
+
+void GameApp::startPracticeSession()
+{
+    QList<PastAnswer> past;
+    QHash<QString, QStringList> confusions;
+    PracticePlan plan;
+    if (ProgressStore *kept = progress()) {
+        // The child's first tries of the games for one: a team's answers are the class's.
+        for (const AnswerRecord &record : kept->answers(m_childId))
+            if (record.answer.attempt == 1 && record.answer.game == GameType::SinglePlayer)
+                past.append({record.answer.asked, record.answer.right, record.answeredAt.toMSecsSinceEpoch()});
+        for (const ConfusionCount &confusion : kept->confusions(m_childId))
+            confusions[confusion.asked].append(confusion.chosen);
+        plan = PracticePlan::read(*kept, m_childId);
+    }
+    m_practiceGame.start(m_tables.quizMode, past, confusions, plan.sessionLength,
+                         teachingOrder(m_tables.quizMode, plan.letters, plan.vowels));
+}
+
+PracticeScreen *GameApp::showPractice()
+{
+    if (m_childId == 0)
+        return nullptr;
+    if (!m_practice) {
+        startPracticeSession();
+        const ChildSettings settings = progress() ? ChildSettings::read(*m_progress, m_childId) : ChildSettings();
+        PracticeScreen *screen = ensure(m_practice, m_context, m_practiceGame, m_childName, settings);
+        connect(screen, &PracticeScreen::leaving, this, &GameApp::leaveGame);
+        connect(screen, &PracticeScreen::againRequested, this, &GameApp::startPracticeSession);
+    }
+    showFillingScreen(m_practice.data());
+    return m_practice;
+}
+
+void GameApp::practise()
+{
+    MenuWindow *menu = m_menu;
+    if (!menu || m_childId == 0)
+        return;
+    const Steps steps = Steps::reporting(m_platform.msgBox(), ReportStyle::Play);
+    if (m_tables.quizMode == LettersMode)
+        steps([&] { fillLetters(m_tables); });
+    else
+        steps([&] { fillSyllables(m_tables); });
+    steps([&] { menu->hide(); });
+    steps([&] { showPractice(); });
+    if (!m_practice)
         menu->show();
 }

@@ -3,6 +3,7 @@
 
 #include "content/QuizTables.h"
 #include "quiz/EntryDraw.h"
+#include "quiz/PracticeGame.h"
 #include "quiz/SinglePlayerGame.h"
 #include "quiz/TeamGame.h"
 #include "screens/GameContext.h"
@@ -22,6 +23,7 @@ class GameScreen;
 class ProgressWindow;
 class ProgressStore;
 class MenuWindow;
+class PracticeScreen;
 class Platform;
 class SinglePlayerScreen;
 class SplashWindow;
@@ -75,16 +77,23 @@ public:
     void bringForward();
     SinglePlayerScreen *showSinglePlayer();
     TeamScreen *showTeamScreen();
+    // A chosen child's Practice, in the mode chosen on the menu: a new session starts from
+    // their kept answers; nothing for Guest.
+    PracticeScreen *showPractice();
+    PracticeScreen *practiceScreen() const;
 
     // The menu's Play: fills the quiz tables for the chosen mode, hides the menu and opens
     // the chosen game screen. Each step that fails is reported and the next one runs.
     void play();
+    // The menu's Practice: as Play, for the chosen child's Practice.
+    void practise();
 
     QuizTables &tables() { return m_tables; }
     SoundPlayer &sound() { return m_sound; }
     VoiceLibrary &voices() { return m_voices; }
     SinglePlayerGame &singlePlayerGame() { return m_singlePlayerGame; }
     TeamGame &teamGame() { return m_teamGame; }
+    PracticeGame &practiceGame() { return m_practiceGame; }
 
     // How many of the game's windows exist.
     int openWindows() const { return m_open; }
@@ -108,6 +117,8 @@ private:
     void rememberSettings(GameScreen *screen);
     void showChildOnScreens();
     void leaveGame();
+    // A new session of Practice for the chosen child, from what the progress file keeps.
+    void startPracticeSession();
     // Closing the About box or the voice studio gives the keyboard back to the menu they
     // were opened from: some window managers give it back only to ordinary windows, and
     // the menu is a tool window.
@@ -124,6 +135,7 @@ private:
     GameContext m_context;
     SinglePlayerGame m_singlePlayerGame;
     TeamGame m_teamGame;
+    PracticeGame m_practiceGame;
 
     QPointer<SplashWindow> m_splash;
     QPointer<BackdropWindow> m_backdrop;
@@ -131,6 +143,7 @@ private:
     QPointer<AboutBox> m_about;
     QPointer<SinglePlayerScreen> m_singlePlayer;
     QPointer<TeamScreen> m_team;
+    QPointer<PracticeScreen> m_practice;
     QPointer<VoiceStudioWindow> m_studio;
     QPointer<ChildrenWindow> m_childrenWindow;
     QPointer<ProgressWindow> m_progressWindow;

@@ -54,15 +54,6 @@ QString spellingFault(const QString &text)
     return QString();
 }
 
-// Hebrew lies in the Basic Multilingual Plane, so each UTF-16 unit is a code point.
-QString idOf(const QString &text)
-{
-    QStringList points;
-    for (QChar c : text)
-        points.append(codePoint(c));
-    return points.join(QLatin1Char('-'));
-}
-
 // "-" for none, else a number below `count`; nullopt when it is neither.
 std::optional<int> entryField(const QByteArray &field, int count)
 {
@@ -236,4 +227,13 @@ QString itemId(std::int16_t quizMode, int entry)
 {
     const ContentItem *item = itemAt(quizMode, entry);
     return item ? item->id : QString();
+}
+
+// Hebrew lies in the Basic Multilingual Plane, so each UTF-16 unit is a code point.
+QString idOf(const QString &text)
+{
+    QStringList points;
+    for (QChar c : text)
+        points.append(codePoint(c));
+    return points.join(QLatin1Char('-'));
 }

@@ -36,6 +36,10 @@ const ContentItem *itemAt(std::int16_t quizMode, int entry);
 // have.
 QString itemId(std::int16_t quizMode, int entry);
 
+// The id of a Hebrew text, as items are named: its code points in upper-case hex joined
+// by '-'.
+QString idOf(const QString &text);
+
 // Reads text in the format of the content file. On the first fault it returns no items
 // and tells, in `fault`, which line is wrong and how.
 QList<ContentItem> readItems(const QByteArray &content, QString *fault);

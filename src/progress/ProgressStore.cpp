@@ -91,6 +91,12 @@ const QList<QStringList> &migrations()
             QStringLiteral("CREATE INDEX answers_first_tries ON answers (child_id, asked, answered_at, id) "
                            "WHERE attempt = 1"),
         },
+        {
+            // What a teacher sets for the whole class.
+            QStringLiteral("CREATE TABLE class_settings ("
+                           " key TEXT PRIMARY KEY,"
+                           " value TEXT NOT NULL) WITHOUT ROWID"),
+        },
     };
     return list;
 }
@@ -674,8 +680,12 @@ QString ProgressStore::setting(qint64 childId, const QString &key, const QString
     if (!m_current)
         return defaultValue;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT value FROM child_settings WHERE child_id = ? AND key = ?"));
-    query.addBindValue(childId);
+    if (childId == TheClass) {
+        query.prepare(QStringLiteral("SELECT value FROM class_settings WHERE key = ?"));
+    } else {
+        query.prepare(QStringLiteral("SELECT value FROM child_settings WHERE child_id = ? AND key = ?"));
+        query.addBindValue(childId);
+    }
     query.addBindValue(key);
     return query.exec() && query.next() ? query.value(0).toString() : defaultValue;
 }
@@ -685,9 +695,14 @@ bool ProgressStore::setSetting(qint64 childId, const QString &key, const QString
     if (!ready())
         return false;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("INSERT INTO child_settings (child_id, key, value) VALUES (?, ?, COALESCE(?, '')) "
-                                 "ON CONFLICT (child_id, key) DO UPDATE SET value = excluded.value"));
-    query.addBindValue(childId);
+    if (childId == TheClass) {
+        query.prepare(QStringLiteral("INSERT INTO class_settings (key, value) VALUES (?, COALESCE(?, '')) "
+                                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value"));
+    } else {
+        query.prepare(QStringLiteral("INSERT INTO child_settings (child_id, key, value) VALUES (?, ?, COALESCE(?, '')) "
+                                     "ON CONFLICT (child_id, key) DO UPDATE SET value = excluded.value"));
+        query.addBindValue(childId);
+    }
     query.addBindValue(key);
     query.addBindValue(value);
     if (!query.exec())

@@ -112,7 +112,9 @@ public:
         int busyTimeoutMs = 5000; // how long a write waits for another game holding the file
     };
 
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
+    // The child id of what is set for the whole class.
+    static constexpr qint64 TheClass = 0;
 
     explicit ProgressStore(const QString &path);
     ProgressStore(const QString &path, Options options);
@@ -154,6 +156,7 @@ public:
     // The class games, oldest first.
     QList<ClassGameRecord> classGames() const;
 
+    // A child's setting, or (TheClass) the whole class's; an empty value is as good as none.
     QString setting(qint64 childId, const QString &key, const QString &defaultValue = {}) const;
     bool setSetting(qint64 childId, const QString &key, const QString &value);
 

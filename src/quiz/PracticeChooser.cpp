@@ -127,32 +127,67 @@ const ContentItem *PracticeChooser::next()
     return chosen;
 }
 
-QList<const ContentItem *> teachingOrder(std::int16_t quizMode)
+namespace {
+// The ids of `chosen` that are among `all`, in their order, none twice; then the rest of `all`.
+QStringList chosenFirst(const QStringList &chosen, const QStringList &all)
 {
-    QList<const ContentItem *> order;
-    for (const ContentItem &item : contentItems())
-        if (quizMode == LettersMode ? item.letterEntry >= 0 : item.soundEntry >= 0)
-            order.append(&item);
-    if (quizMode == LettersMode) {
-        std::stable_sort(order.begin(), order.end(),
-                         [](const ContentItem *a, const ContentItem *b) { return a->letterEntry < b->letterEntry; });
-        return order;
-    }
-    // The vowels in the order a teacher brings them in, the letters in the alphabet's.
+    QStringList order;
+    for (const QString &id : chosen)
+        if (all.contains(id) && !order.contains(id))
+            order.append(id);
+    for (const QString &id : all)
+        if (!order.contains(id))
+            order.append(id);
+    return order;
+}
+} // namespace
+
+const QStringList &teachingVowels()
+{
+    // The vowels in the order a teacher usually brings them in.
     static const QStringList vowels{
         QStringLiteral("\u05B8"),       QStringLiteral("\u05B7"), QStringLiteral("\u05B4"),
         QStringLiteral("\u05B5"),       QStringLiteral("\u05B6"), QStringLiteral("\u05B9"),
         QStringLiteral("\u05D5\u05B9"), QStringLiteral("\u05BB"), QStringLiteral("\u05D5\u05BC"),
         QStringLiteral("\u05B0"),
     };
-    QHash<QString, int> letterRank;
+    return vowels;
+}
+
+QList<const ContentItem *> teachingOrder(std::int16_t quizMode, const QStringList &letters, const QStringList &vowels)
+{
+    QList<const ContentItem *> alphabet;
+    QStringList letterIds;
     for (const ContentItem &item : contentItems())
         if (item.letterEntry >= 0)
-            letterRank.insert(item.text, item.letterEntry);
-    auto rankOf = [&letterRank](const ContentItem *item) {
-        const qsizetype vowel = vowels.indexOf(vowelOf(item->text));
-        return std::pair<qsizetype, int>(vowel < 0 ? vowels.size() : vowel,
-                                         letterRank.value(consonantOf(item->text), 99));
+            alphabet.append(&item);
+    std::stable_sort(alphabet.begin(), alphabet.end(),
+                     [](const ContentItem *a, const ContentItem *b) { return a->letterEntry < b->letterEntry; });
+    for (const ContentItem *item : std::as_const(alphabet))
+        letterIds.append(item->id);
+    const QStringList letterOrder = chosenFirst(letters, letterIds);
+    QHash<QString, qsizetype> letterRank; // by the letter's text
+    for (const ContentItem *item : std::as_const(alphabet))
+        letterRank.insert(item->text, letterOrder.indexOf(item->id));
+    if (quizMode == LettersMode) {
+        std::stable_sort(alphabet.begin(), alphabet.end(), [&letterRank](const ContentItem *a, const ContentItem *b) {
+            return letterRank.value(a->text) < letterRank.value(b->text);
+        });
+        return alphabet;
+    }
+    QStringList vowelIds;
+    for (const QString &vowel : teachingVowels())
+        vowelIds.append(idOf(vowel));
+    const QStringList vowelOrder = chosenFirst(vowels, vowelIds);
+    QList<const ContentItem *> order;
+    for (const ContentItem &item : contentItems())
+        if (item.soundEntry >= 0)
+            order.append(&item);
+    // One vowel at a time, each over the letters in their order.
+    auto rankOf = [&](const ContentItem *item) {
+        const qsizetype vowel = vowelOrder.indexOf(idOf(vowelOf(item->text)));
+        return std::pair<qsizetype, qsizetype>(vowel < 0 ? vowelOrder.size() : vowel,
+                                               letterRank.value(consonantOf(item->text), letterOrder.size()));
     };
     std::stable_sort(order.begin(), order.end(),
                      [&rankOf](const ContentItem *a, const ContentItem *b) { return rankOf(a) < rankOf(b); });

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <deque>
@@ -62,5 +63,11 @@ private:
 };
 
 // The teaching order of a mode: the letters in the order of the alphabet; the syllables
-// one vowel at a time, each over the letters in the order of the alphabet.
-QList<const ContentItem *> teachingOrder(std::int16_t quizMode);
+// one vowel at a time, each over the letters in their order. A teacher's order goes first:
+// `letters` (letter items' ids) and `vowels` (ids of vowels as teachingVowels() spells
+// them), each in its order; what they leave out follows in the usual order, and what is
+// no letter or vowel of the game is passed over.
+QList<const ContentItem *> teachingOrder(std::int16_t quizMode, const QStringList &letters = {},
+                                         const QStringList &vowels = {});
+// The vowels of the syllables, as vowelOf() gives them, in the order they are usually taught.
+const QStringList &teachingVowels();

@@ -15,10 +15,11 @@ PracticeGame::PracticeGame(Clock &clock, Random &random, QObject *parent)
 {}
 
 void PracticeGame::start(std::int16_t mode, const QList<PastAnswer> &past,
-                         const QHash<QString, QStringList> &confusions, int length)
+                         const QHash<QString, QStringList> &confusions, int length,
+                         const QList<const ContentItem *> &order)
 {
     m_mode = mode;
-    m_pool = teachingOrder(mode);
+    m_pool = order.isEmpty() ? teachingOrder(mode) : order;
     m_chooser = std::make_unique<PracticeChooser>(m_pool, m_clock, m_random);
     QSet<QString> ofMode;
     for (const ContentItem *item : std::as_const(m_pool))

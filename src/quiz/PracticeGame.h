@@ -53,9 +53,11 @@ public:
 
     // A new session of a mode (LettersMode, SoundsMode): the boxes start from the child's
     // past first tries, oldest first, and `confusions` gives for an item's id what the
-    // child picked for it, the most often first. The first question is asked.
+    // child picked for it, the most often first. New items come in the teaching order
+    // given, or the mode's usual one. The first question is asked.
     void start(std::int16_t mode, const QList<PastAnswer> &past, const QHash<QString, QStringList> &confusions,
-               int length = SessionLength);
+               int length = SessionLength, const QList<const ContentItem *> &order = {});
+    std::int16_t mode() const { return m_mode; }
 
     const PracticeQuestion &question() const { return m_question; }
     int questionNumber() const { return m_number; } // 1 for the first

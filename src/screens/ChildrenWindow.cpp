@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "progress/ProgressCsv.h"
 #include "progress/ProgressStore.h"
+#include "screens/PracticePlanWindow.h"
 #include "widgets/ChildPicture.h"
 #include "widgets/FacePicture.h"
 #include "widgets/WindowPlacement.h"
@@ -123,6 +124,9 @@ ChildrenWindow::ChildrenWindow(Platform &platform, Progress progress, qint64 cho
     auto *import = new QPushButton(tr("&Import Class List..."), manage);
     import->setObjectName(QStringLiteral("cmdImport"));
     buttons->addWidget(import);
+    m_plan = new QPushButton(tr("Practice &Plan..."), manage);
+    m_plan->setObjectName(QStringLiteral("cmdPracticePlan"));
+    buttons->addWidget(m_plan);
     manageLayout->addLayout(buttons);
     layout->addWidget(manage);
 
@@ -137,6 +141,7 @@ ChildrenWindow::ChildrenWindow(Platform &platform, Progress progress, qint64 cho
     connect(rename, &QPushButton::clicked, this, &ChildrenWindow::onRenameClicked);
     connect(remove, &QPushButton::clicked, this, &ChildrenWindow::onRemoveClicked);
     connect(import, &QPushButton::clicked, this, &ChildrenWindow::onImportClicked);
+    connect(m_plan, &QPushButton::clicked, this, &ChildrenWindow::onPlanClicked);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_name, &QLineEdit::returnPressed, this, &ChildrenWindow::onAddClicked);
     connect(m_list, &QListWidget::currentRowChanged, this, [this] {
@@ -162,6 +167,7 @@ void ChildrenWindow::refresh()
         delete item;
     }
     m_list->clear();
+    m_plan->setEnabled(false);
     QWidget *players = m_players->parentWidget();
     QList<std::tuple<qint64, QString, QIcon>> everyone = {{0, tr("Guest"), guestIcon(64)}};
     if (ProgressStore *store = m_progress.kept ? m_progress.kept() : nullptr) {
@@ -173,6 +179,8 @@ void ChildrenWindow::refresh()
             if (child.name.isRightToLeft())
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
+        // A plan is for children: there is one to make once there is a child.
+        m_plan->setEnabled(m_list->count() > 0);
     }
     const int columns = 5;
     for (int i = 0; i < everyone.size(); ++i) {
@@ -202,6 +210,22 @@ QString ChildrenWindow::chosenPicture() const
 {
     const QAbstractButton *checked = m_pictures->checkedButton();
     return checked ? checked->objectName().mid(int(qstrlen("optPicture_"))) : ChildPicture::names().constFirst();
+}
+
+PracticePlanWindow *ChildrenWindow::onPlanClicked()
+{
+    ProgressStore *store = m_progress.kept ? m_progress.kept() : nullptr;
+    if (!store)
+        return nullptr;
+    // The plan of the child chosen in the list, or the class's.
+    if (!m_planWindow)
+        m_planWindow = new PracticePlanWindow(m_platform, *store, selectedChild(), this);
+    else
+        m_planWindow->showPlanOf(selectedChild());
+    m_planWindow->show();
+    m_planWindow->raise();
+    m_planWindow->activateWindow();
+    return m_planWindow;
 }
 
 bool ChildrenWindow::failed(ProgressStore *store)

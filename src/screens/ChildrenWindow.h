@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
 class Platform;
+class PracticePlanWindow;
 class ProgressStore;
 class QButtonGroup;
 class QGridLayout;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 // Who is playing: a big button for every child (their picture and name) and one for Guest,
 // so a child who cannot read yet finds their own; one click chooses. Below, a parent or a
@@ -33,6 +36,8 @@ public slots:
     void onRemoveClicked();
     // Adds the children of a class list (a CSV file, a name on each line) not here yet.
     void onImportClicked();
+    // A teacher's plan for Practice: of the child chosen in the list, or of the class.
+    PracticePlanWindow *onPlanClicked();
     // Chooses the child (0: Guest) and closes.
     void choose(qint64 childId);
 
@@ -55,4 +60,6 @@ private:
     QListWidget *m_list = nullptr;
     QLineEdit *m_name = nullptr;
     QButtonGroup *m_pictures = nullptr;
+    QPushButton *m_plan = nullptr;
+    QPointer<PracticePlanWindow> m_planWindow;
 };

@@ -81,6 +81,9 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     m_play = makeButton(client, "cmdPlay", QStringLiteral("&Play"), {4680, 120, 1215, 495}, buttonFont);
     m_play->setDefault(true);
     QPushButton *quit = makeButton(client, "cmdQuit", QStringLiteral("&Quit"), {4680, 840, 1215, 495}, buttonFont);
+    // Only for a chosen child: Guest's menu is as it always was.
+    m_practice = makeButton(client, "cmdPractice", tr("Pr&actice"), {4680, 1560, 1215, 495}, buttonFont);
+    m_practice->hide();
     QGroupBox *players = makeFrame(client, "Frame1", QStringLiteral("Number of Players"), {480, 480, 3615, 2055});
     m_singlePlayer =
         makeOption(players, "optSinglePlayer", QStringLiteral("&1 Player"), {600, 480, 2295, 495}, optionFont);
@@ -105,13 +108,15 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     m_childName->hide();
 
     setTabOrder(m_play, quit);
-    setTabOrder(quit, m_singlePlayer);
+    setTabOrder(quit, m_practice);
+    setTabOrder(m_practice, m_singlePlayer);
     setTabOrder(m_singlePlayer, multiPlayers);
     setTabOrder(multiPlayers, m_letters);
     setTabOrder(m_letters, sounds);
 
     connect(m_play, &QPushButton::clicked, this, &MenuWindow::onPlayClicked);
     connect(quit, &QPushButton::clicked, this, &MenuWindow::onQuitClicked);
+    connect(m_practice, &QPushButton::clicked, this, &MenuWindow::practiceRequested);
     connect(about, &QAction::triggered, this, &MenuWindow::onAboutTriggered);
     connect(voices, &QAction::triggered, this, &MenuWindow::onVoicesTriggered);
     connect(children, &QAction::triggered, this, &MenuWindow::onChildrenTriggered);
@@ -179,6 +184,7 @@ void MenuWindow::showChild(const QString &name, const QString &picture)
     m_childName->setText(name);
     m_childPicture->setVisible(!name.isEmpty());
     m_childName->setVisible(!name.isEmpty());
+    m_practice->setVisible(!name.isEmpty());
 }
 
 void MenuWindow::closeEvent(QCloseEvent *event)

@@ -12,7 +12,8 @@ class QRadioButton;
 struct QuizTables;
 
 // The main menu: one player or two teams, Letters or Sounds, Play, Quit, the About box
-// and the voice studio. Play hides the menu while a game is on; the game screen shows it again.
+// and the voice studio; Practice for a chosen child. Play hides the menu while a game is on; the game screen shows it
+// again.
 class MenuWindow : public QDialog {
     Q_OBJECT
 public:
@@ -34,6 +35,8 @@ public slots:
 
 signals:
     void playRequested();
+    // A chosen child's Practice, in the mode chosen.
+    void practiceRequested();
     void aboutRequested();
     void voicesRequested();
     void childrenRequested();
@@ -50,6 +53,7 @@ private:
     QuizTables &m_tables;
     Platform &m_platform;
     QPushButton *m_play = nullptr;
+    QPushButton *m_practice = nullptr;
     QRadioButton *m_singlePlayer = nullptr;
     QRadioButton *m_letters = nullptr;
     ChildPicture *m_childPicture = nullptr;

@@ -68,6 +68,8 @@ void GlyphLabel::fitToText()
 {
     if (m_autoSize)
         resize(sizeHint());
+    // A layout that holds the label makes room for the new text.
+    updateGeometry();
 }
 
 void GlyphLabel::paintEvent(QPaintEvent *)

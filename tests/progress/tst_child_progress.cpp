@@ -6,6 +6,7 @@
 #include "content/Items.h"
 #include "content/QuizModes.h"
 #include "progress/ChildProgress.h"
+#include "progress/PracticePlan.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,7 @@ private slots:
     void confusionsAndWhatToPractise();
     void sessionsSplitAtABreak();
     void syllableGridHoldsEverySyllableOnce();
+    void practicePlansOfTheClassAndOfAChild();
 };
 
 void TestChildProgress::masteryFromFirstTriesAndRecency_data()
@@ -191,6 +193,41 @@ void TestChildProgress::syllableGridHoldsEverySyllableOnce()
     QCOMPARE(grid.consonants.front()->name, QStringLiteral("aleph"));
     QCOMPARE(grid.consonants.at(1)->name, QStringLiteral("bet"));
     QCOMPARE(grid.consonants.at(2)->name, QStringLiteral("vet"));
+}
+
+void TestChildProgress::practicePlansOfTheClassAndOfAChild()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
+    qint64 noa = 0;
+    qint64 eli = 0;
+    {
+        ProgressStore store(path);
+        noa = store.addChild(QStringLiteral("Noa"), QStringLiteral("sun"));
+        eli = store.addChild(QStringLiteral("Eli"), QStringLiteral("moon"));
+        // Nobody set anything: the usual order and 20 questions.
+        QCOMPARE(PracticePlan::read(store, noa), PracticePlan());
+        const PracticePlan classPlan{{Resh, Dalet}, {QStringLiteral("05B4")}, 12};
+        QVERIFY(classPlan.write(store, ProgressStore::TheClass));
+        const PracticePlan noasPlan{{Bet}, {}, 8};
+        QVERIFY(noasPlan.write(store, noa));
+    }
+    // Kept in the file: a child without a plan follows the class's.
+    ProgressStore store(path);
+    QCOMPARE(PracticePlan::read(store, ProgressStore::TheClass).letters, (QStringList{Resh, Dalet}));
+    QCOMPARE(PracticePlan::read(store, eli).sessionLength, 12);
+    QVERIFY(!PracticePlan::isOwn(store, eli));
+    QVERIFY(PracticePlan::isOwn(store, noa));
+    QCOMPARE(PracticePlan::read(store, noa), (PracticePlan{{Bet}, {}, 8}));
+    // Following the class again.
+    QVERIFY(PracticePlan::forget(store, noa));
+    QCOMPARE(PracticePlan::read(store, noa).sessionLength, 12);
+    // A length out of bounds in the file (hand-edited) gives the usual one; one asked of
+    // the window is brought within bounds.
+    QVERIFY(store.setSetting(ProgressStore::TheClass, QStringLiteral("session length"), QStringLiteral("5000")));
+    QCOMPARE(PracticePlan::read(store, eli).sessionLength, PracticePlan::DefaultLength);
+    QVERIFY((PracticePlan{{}, {}, 1}).write(store, eli));
+    QCOMPARE(PracticePlan::read(store, eli).sessionLength, PracticePlan::ShortestSession);
 }
 
 QTEST_GUILESS_MAIN(TestChildProgress)

@@ -185,6 +185,7 @@ void TestProgressStore::keepsWhatGoesIn()
         QVERIFY(store.setSetting(noa, QStringLiteral("script"), QStringLiteral("yes")));
         QVERIFY(store.setSetting(noa, QStringLiteral("script"), QStringLiteral("no")));
         QVERIFY(store.setSetting(eli, QStringLiteral("script"), QStringLiteral("yes")));
+        QVERIFY(store.setSetting(ProgressStore::TheClass, QStringLiteral("script"), QStringLiteral("maybe")));
         // An answer for a child who is not there is refused; the file is as good as before.
         QVERIFY(!store.recordAnswer(eli + 100, alone, QString(), answeredAt));
         QVERIFY(store.isSaving());
@@ -218,6 +219,8 @@ void TestProgressStore::keepsWhatGoesIn()
     QCOMPARE(store.setting(noa, QStringLiteral("script")), QStringLiteral("no"));
     QCOMPARE(store.setting(eli, QStringLiteral("script")), QStringLiteral("yes"));
     QCOMPARE(store.setting(eli, QStringLiteral("voice"), QStringLiteral("none")), QStringLiteral("none"));
+    // The class's setting is its own, beside every child's.
+    QCOMPARE(store.setting(ProgressStore::TheClass, QStringLiteral("script")), QStringLiteral("maybe"));
     QVERIFY(store.integrityCheck());
 }
 
@@ -357,6 +360,7 @@ void TestProgressStore::upgradesAFileOfTheFirstVersion()
         QCOMPARE(store.itemCounts(7).size(), 1);
         QCOMPARE(store.itemCounts(7).at(0).recentRight, 1);
         QVERIFY(store.recordAnswer(7, answer(2), QString(), {}));
+        QVERIFY(store.setSetting(ProgressStore::TheClass, QStringLiteral("session length"), QStringLiteral("12")));
     }
     const RawFile raw(path);
     QCOMPARE(raw.number(QStringLiteral("PRAGMA user_version")), qint64(ProgressStore::SchemaVersion));

@@ -236,6 +236,32 @@ void TestPractice::teachingOrders()
     QCOMPARE(sounds.front()->name, QStringLiteral("ah"));
     for (int i = 0; i < 27; ++i)
         QCOMPARE(vowelOf(sounds.at(i)->text), QStringLiteral("\u05B8"));
+
+    // A teacher's order goes first; what it leaves out follows as usual, and what is no
+    // letter or vowel of the game (a hand-edited file) is passed over.
+    const QString shin = QStringLiteral("05E9-05C1");
+    const QString mem = QStringLiteral("05DE");
+    const QList<const ContentItem *> taught =
+        teachingOrder(LettersMode, {shin, QStringLiteral("nonsense"), mem, shin, QStringLiteral("05D0-05B8")});
+    QCOMPARE(taught.size(), 31);
+    QCOMPARE(taught.at(0)->id, shin);
+    QCOMPARE(taught.at(1)->id, mem);
+    QCOMPARE(taught.at(2)->name, QStringLiteral("aleph"));
+    QCOMPARE(QSet<const ContentItem *>(taught.begin(), taught.end()),
+             QSet<const ContentItem *>(letters.begin(), letters.end()));
+    // Sounds: the teacher's first vowel over the teacher's letters first, then the rest.
+    const QString chirik = idOf(QStringLiteral("\u05B4"));
+    const QList<const ContentItem *> sounded = teachingOrder(SoundsMode, {mem}, {chirik});
+    QCOMPARE(sounded.size(), 262);
+    QCOMPARE(sounded.at(0)->text, QStringLiteral("\u05DE\u05B4"));
+    QCOMPARE(vowelOf(sounded.at(1)->text), QStringLiteral("\u05B4"));
+    QCOMPARE(consonantOf(sounded.at(1)->text), QStringLiteral("\u05D0"));
+    const qsizetype firstKamatz =
+        std::find_if(sounded.begin(), sounded.end(),
+                     [](const ContentItem *item) { return vowelOf(item->text) != QStringLiteral("\u05B4"); })
+        - sounded.begin();
+    QCOMPARE(vowelOf(sounded.at(firstKamatz)->text), QStringLiteral("\u05B8"));
+    QCOMPARE(sounded.at(firstKamatz)->text, QStringLiteral("\u05DE\u05B8"));
 }
 
 QTEST_GUILESS_MAIN(TestPractice)
