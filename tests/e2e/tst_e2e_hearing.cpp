@@ -6,7 +6,9 @@
 // game asks for must be in the recording, clip by clip, at every spacing a child makes:
 // names cut off after 0.1 s and 0.3 s, sounds back to back, pauses of 10 and 30 seconds.
 // Then the same with the server stalled for 5 s, and with the server restarted, in the
-// middle of a game: sound comes back by itself, and the window answers throughout.
+// middle of a game: sound comes back by itself, and the window answers throughout. Last,
+// a child's Practice: after each wrong pick the name of what was picked is heard, then the
+// name of the letter asked, each whole.
 #include "Heartbeat.h"
 #include "ScreenFixture.h"
 #include "SinkRecording.h"
@@ -14,10 +16,13 @@
 #include "X11Desktop.h"
 
 #include "app/GameApp.h"
+#include "content/Items.h"
 #include "platform/FontInstaller.h"
 #include "platform/NativeServices.h"
 #include "platform/Platform.h"
+#include "progress/ProgressStore.h"
 #include "screens/MenuWindow.h"
+#include "screens/PracticeScreen.h"
 #include "screens/SinglePlayerScreen.h"
 #include "widgets/AnswerLabel.h"
 
@@ -171,6 +176,7 @@ private slots:
     void everySoundOfALongGameIsHeard();
     void soundComesBackAfterTheServerStalls();
     void soundComesBackAfterTheServerRestarts();
+    void practiceSaysWhatWasPickedThenWhatWasAsked();
 
 private:
     // The pieces of a child's play, each one step: its sound is noted with what it must be.
@@ -210,6 +216,7 @@ void TestHearing::initTestCase()
     parts.fontsFolder = m_home.filePath(QStringLiteral("fonts"));
     parts.voicesFolder = m_home.filePath(QStringLiteral("voices"));
     parts.settingsFile = m_home.filePath(QStringLiteral("lumarek.conf"));
+    parts.progressFile = m_home.filePath(QStringLiteral("progress.sqlite"));
     m_platform.emplace(parts);
     m_fonts.emplace(m_platform->dataFolder(), m_platform->files());
     m_app.emplace(*m_platform);
@@ -662,6 +669,97 @@ void TestHearing::soundComesBackAfterTheServerRestarts()
     QCOMPARE(early.heard, early.asked);
     QVERIFY(late.asked >= 10);
     QCOMPARE(late.heard, late.asked);
+}
+
+void TestHearing::practiceSaysWhatWasPickedThenWhatWasAsked()
+{
+    // From the game to the menu, where a chosen child finds Practice; the question asked on
+    // leaving is answered from the event loop, which goes on inside the box.
+    Script leaving;
+    leaving.add(
+        "Menu", [] { QVERIFY(key(QStringLiteral("alt+m"))); }, [] { return 0; },
+        [this] { return m_app->singlePlayer() && m_app->singlePlayer()->isActiveWindow(); });
+    leaving.add(
+        "leaving confirmed", [] { QVERIFY(key(QStringLiteral("Return"))); }, [] { return 0; },
+        [] {
+            QWidget *box = QApplication::activeModalWidget();
+            return box && QApplication::activeWindow() == box;
+        });
+    leaving.add(
+        "the menu shown", [] {}, [] { return 0; },
+        [this] { return !m_app->singlePlayer() && m_app->menu() && m_app->menu()->isActiveWindow(); });
+    QVERIFY(play(leaving, 20000));
+    ProgressStore *store = m_app->keepProgress();
+    QVERIFY(store);
+    const qint64 noa = store->addChild(QStringLiteral("Noa"), QStringLiteral("sun"));
+    m_app->chooseChild(noa, QStringLiteral("Noa"), QStringLiteral("sun"));
+    QVERIFY(realClick(child<QPushButton>(m_app->menu(), "cmdPractice")));
+    PracticeScreen *practice = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((practice = m_app->practiceScreen()) && practice->isActiveWindow(), 10000);
+    // The pointer rests off the answers: only the keys answer.
+    QVERIFY(X11Desktop::xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("300")}));
+
+    const auto clipOf = [this](const ContentItem *item) {
+        return QFileInfo(QString(m_app->tables().entrySound.at(item->letterEntry))
+                             .replace(QLatin1Char('\\'), QLatin1Char('/')))
+            .fileName();
+    };
+    Script script;
+    for (int i = 0; i < 8; ++i) {
+        script.add(
+            "a wrong pick",
+            [this, practice, clipOf] {
+                const PracticeQuestion &q = practice->game().question();
+                const int slot = (q.rightSlot + 1) % 4;
+                // The name of what was picked, then of the letter asked.
+                QStringList names{clipOf(q.options[size_t(slot)]), clipOf(q.asked)};
+                m_sound->expect([names](const QString &path, QString *expected) mutable {
+                    *expected = names.isEmpty() ? QStringLiteral("nothing more") : names.takeFirst();
+                    return sameFile(path, *expected);
+                });
+                QVERIFY(key(QString(QLatin1Char(char('a' + slot)))));
+            },
+            // Both names to their ends, and a little more.
+            [this, practice, clipOf] {
+                const PracticeQuestion &q = practice->game().question();
+                const auto local = [this](const QString &clip) {
+                    return m_platform->files().localPath(m_platform->dataFolder() + QStringLiteral("\\Sounds\\")
+                                                         + clip);
+                };
+                return durationMs(local(clipOf(q.options[size_t((q.rightSlot + 1) % 4)])))
+                       + durationMs(local(clipOf(q.asked))) + 600;
+            },
+            [practice] { return practice->isActiveWindow() && !child<QPushButton>(practice, "cmdNext")->isEnabled(); });
+        script.add(
+            "the right answer",
+            [this, practice] {
+                m_sound->expect([](const QString &path, QString *expected) {
+                    *expected = QFileInfo(path).fileName();
+                    return std::any_of(Cheers.begin(), Cheers.end(),
+                                       [&](const QString &c) { return sameFile(path, c); });
+                });
+                QVERIFY(key(QString(QLatin1Char(char('a' + practice->game().question().rightSlot)))));
+            },
+            i % 2 ? backToBack() : Script::Pause([] { return 700; }));
+        script.add(
+            "the next question", [] { QVERIFY(key(QStringLiteral("Return"))); }, [] { return 200; },
+            [practice] { return child<QPushButton>(practice, "cmdNext")->isEnabled(); });
+    }
+
+    SinkRecording recording;
+    QVERIFY(recording.start());
+    const qsizetype first = m_sound->requests.size();
+    QVERIFY(play(script, 120000));
+    QTest::qWait(TailMs);
+    QVERIFY(recording.stop());
+    const Hearing hearing = listen(recording, first, m_sound->requests.size());
+    reportOn("Practice", hearing, recording);
+    if (hearing.heard != hearing.asked)
+        keep(recording, QStringLiteral("practice"));
+    // Two names and a cheer for each question.
+    QCOMPARE(hearing.asked, 24);
+    QCOMPARE(hearing.unexpected, 0);
+    QCOMPARE(hearing.heard, hearing.asked);
 }
 
 LUMAREK_TEST_MAIN(TestHearing)
