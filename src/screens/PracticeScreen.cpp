@@ -108,7 +108,7 @@ PracticeScreen::PracticeScreen(GameContext &context, PracticeGame &game, const Q
                           settings.letterSize > 0 ? settings.letterSize : DefaultLetterSize);
     page->addWidget(m_letter, 0, Qt::AlignHCenter);
     // Room for the vowel mark beneath the letter.
-    page->addSpacing(m_letter->fontMetrics().descent());
+    page->addSpacing(m_letter->fontMetrics().descent() / 2);
 
     auto *answers = new QGridLayout;
     answers->setHorizontalSpacing(48);
@@ -361,7 +361,7 @@ void PracticeScreen::showSummary()
     m_summaryTitle->setText(tr("Well done, %1!").arg(m_childName));
     m_score->setText(tr("%1 of %2 right at the first try.").arg(s.firstTryRight).arg(s.questions));
     m_met->setText(s.met.isEmpty() ? tr("Nothing new this time.") : tr("New this time: %1.").arg(listed(s.met)));
-    m_known->setText(s.knownNow.isEmpty() ? tr("Nothing came to be known in this session yet.")
+    m_known->setText(s.knownNow.isEmpty() ? tr("Nothing new is known for sure yet.")
                                           : tr("Known now: %1.").arg(listed(s.knownNow)));
     m_toPractise->setText(s.toPractise.isEmpty() ? tr("Every question was right at the first try.")
                                                  : tr("To practise together: %1.").arg(listed(s.toPractise)));

@@ -3,6 +3,8 @@
 // server's keys and pointer: a parent adds two children, each plays, the progress window
 // shows each their own letters and mix-ups, the reports are written and read back (the
 // spreadsheet parsed, the PDF turned to text and pictures), and one child is removed.
+// Then a teacher shortens Practice in its plan, and a child practises a session with the
+// keys and the pointer: a miss explained, a second one greying two answers, the summary.
 // Screenshots go to shots/<window manager>-progress-*.png.
 #include "ScreenFixture.h"
 #include "TestFiles.h"
@@ -13,10 +15,13 @@
 #include "content/Items.h"
 #include "platform/FontInstaller.h"
 #include "progress/ChildProgress.h"
+#include "progress/PracticePlan.h"
 #include "progress/ProgressStore.h"
 #include "quiz/EntryDraw.h"
 #include "screens/ChildrenWindow.h"
 #include "screens/MenuWindow.h"
+#include "screens/PracticePlanWindow.h"
+#include "screens/PracticeScreen.h"
 #include "screens/ProgressWindow.h"
 #include "screens/SinglePlayerScreen.h"
 #include "widgets/MasteryGrid.h"
@@ -32,6 +37,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -88,6 +94,7 @@ class TestE2eProgress : public QObject {
 private slots:
     void initTestCase();
     void twoChildrenPlayAndAreReportedOn();
+    void aChildPractisesASession();
 
 private:
     std::optional<ProgramFonts> m_fonts;
@@ -303,6 +310,90 @@ void TestE2eProgress::twoChildrenPlayAndAreReportedOn()
     QCOMPARE(app.childId(), 0);
     shot(QStringLiteral("removed"));
     QVERIFY(store->integrityCheck());
+}
+
+void TestE2eProgress::aChildPractisesASession()
+{
+    TestGame game;
+    GameApp &app = game.app;
+    // The answers are kept at the machine's time; the game's clock reads the same day.
+    game.doubles.clock->calendar = QDateTime::currentMSecsSinceEpoch();
+    app.showBackdrop();
+    MenuWindow *menu = app.showMenu();
+    QVERIFY(activeWithKeys(menu));
+    ProgressStore *store = app.keepProgress();
+    const qint64 noa = store->addChild(QStringLiteral("Noa"), QStringLiteral("star"));
+    // Guest's menu has no Practice; a chosen child's has.
+    QVERIFY(!child<QPushButton>(menu, "cmdPractice")->isVisible());
+    app.chooseChild(noa, QStringLiteral("Noa"), QStringLiteral("star"));
+    QTRY_VERIFY(child<QPushButton>(menu, "cmdPractice")->isVisible());
+
+    // The teacher makes the class's sessions six questions long.
+    QVERIFY(keys(QStringLiteral("alt+c")));
+    QTRY_VERIFY(app.children());
+    ChildrenWindow *children = app.children();
+    QVERIFY(activeWithKeys(children));
+    QVERIFY(realClick(child<QPushButton>(children, "cmdPracticePlan")));
+    PracticePlanWindow *plan = nullptr;
+    QTRY_VERIFY((plan = children->findChild<PracticePlanWindow *>()) && plan->isVisible());
+    QVERIFY(activeWithKeys(plan));
+    auto *length = child<QSpinBox>(plan, "spnSessionLength");
+    QVERIFY(keys(QStringLiteral("alt+q ctrl+a")));
+    QVERIFY(type(QStringLiteral("6")));
+    QTRY_COMPARE(length->value(), 6);
+    shot(QStringLiteral("practice-plan"));
+    QVERIFY(keys(QStringLiteral("alt+s")));
+    QTRY_COMPARE(PracticePlan::read(*store, ProgressStore::TheClass).sessionLength, 6);
+    QVERIFY(realClick(child<QPushButton>(plan, "cmdClose")));
+    QTRY_VERIFY(!children->findChild<PracticePlanWindow *>());
+    QVERIFY(activeWithKeys(children));
+    requestClose(children);
+    QTRY_VERIFY(!app.children());
+    QVERIFY(activeWithKeys(menu));
+
+    // Noa practises: Alt+A from the menu.
+    QVERIFY(keys(QStringLiteral("alt+a")));
+    QTRY_VERIFY(app.practiceScreen());
+    PracticeScreen *s = app.practiceScreen();
+    QVERIFY(activeWithKeys(s));
+    QVERIFY(!menu->isVisible());
+    const auto answer = [&](int slot) {
+        return child<QWidget>(s, QByteArray("lblAnswer").append(char('0' + slot)).constData());
+    };
+    const PracticeQuestion first = s->game().question();
+    // A miss by its key: explained.
+    QVERIFY(keys(QString(QChar(u'a' + (first.rightSlot + 1) % 4))));
+    QTRY_VERIFY(child<QWidget>(s, "fraExplain")->isVisible());
+    QCOMPARE(textOf(s, "lblExplain"),
+             QStringLiteral("That is %1.").arg(first.options[size_t((first.rightSlot + 1) % 4)]->name));
+    shot(QStringLiteral("practice-explained"));
+    // A second miss with the pointer: two answers greyed.
+    QVERIFY(realClick(answer((first.rightSlot + 2) % 4)));
+    QTRY_VERIFY(!answer((first.rightSlot + 1) % 4)->isEnabled());
+    QVERIFY(!answer((first.rightSlot + 2) % 4)->isEnabled());
+    QVERIFY(answer(first.rightSlot)->isEnabled());
+    shot(QStringLiteral("practice-greyed"));
+    QVERIFY(realClick(answer(first.rightSlot)));
+    QTRY_VERIFY(child<QPushButton>(s, "cmdNext")->isEnabled());
+    // The Next button has the keys: Return goes on.
+    QTRY_VERIFY(child<QPushButton>(s, "cmdNext")->hasFocus());
+    QVERIFY(keys(QStringLiteral("Return")));
+    for (int i = 2; i <= 6; ++i) {
+        QTRY_COMPARE(textOf(s, "lblQuestionNumber"), QStringLiteral("Question %1 of 6").arg(i));
+        QVERIFY(keys(QString(QChar(u'a' + s->game().question().rightSlot))));
+        QTRY_VERIFY(child<QPushButton>(s, "cmdNext")->isEnabled());
+        if (i == 6)
+            shot(QStringLiteral("practice-right"));
+        QVERIFY(keys(QStringLiteral("Return")));
+    }
+    QTRY_VERIFY(s->isShowingSummary());
+    QCOMPARE(textOf(s, "lblScore"), QStringLiteral("5 of 6 right at the first try."));
+    QCOMPARE(textOf(s, "lblToPractise"), QStringLiteral("To practise together: %1.").arg(first.asked->name));
+    shot(QStringLiteral("practice-summary"));
+    QCOMPARE(store->answers(noa).size(), 8);
+    QVERIFY(realClick(child<QPushButton>(s, "cmdSummaryMenu")));
+    QTRY_VERIFY(!app.practiceScreen());
+    QVERIFY(activeWithKeys(menu));
 }
 
 LUMAREK_TEST_MAIN(TestE2eProgress)
