@@ -410,21 +410,27 @@ void GameApp::play()
     MenuWindow *menu = m_menu;
     if (!menu)
         return;
+    leaveMenuFor([this, menu] {
+        if (menu->singlePlayerChosen())
+            showSinglePlayer();
+        else
+            showTeamScreen();
+    });
+}
+
+void GameApp::leaveMenuFor(const std::function<void()> &showGame)
+{
+    MenuWindow *menu = m_menu;
     const Steps steps = Steps::reporting(m_platform.msgBox(), ReportStyle::Play);
     if (m_tables.quizMode == LettersMode)
         steps([&] { fillLetters(m_tables); });
     else
         steps([&] { fillSyllables(m_tables); });
     steps([&] { menu->hide(); });
-    steps([&] {
-        if (menu->singlePlayerChosen())
-            showSinglePlayer();
-        else
-            showTeamScreen();
-    });
+    steps(showGame);
     // When the game screen could not be opened, nothing but the disabled backdrop would
     // be left: bring the menu back so the player can try again or quit.
-    if (!m_singlePlayer && !m_team)
+    if (!m_singlePlayer && !m_team && !m_practice)
         menu->show();
 }
 
@@ -463,16 +469,7 @@ PracticeScreen *GameApp::showPractice()
 
 void GameApp::practise()
 {
-    MenuWindow *menu = m_menu;
-    if (!menu || m_childId == 0)
+    if (!m_menu || m_childId == 0)
         return;
-    const Steps steps = Steps::reporting(m_platform.msgBox(), ReportStyle::Play);
-    if (m_tables.quizMode == LettersMode)
-        steps([&] { fillLetters(m_tables); });
-    else
-        steps([&] { fillSyllables(m_tables); });
-    steps([&] { menu->hide(); });
-    steps([&] { showPractice(); });
-    if (!m_practice)
-        menu->show();
+    leaveMenuFor([this] { showPractice(); });
 }

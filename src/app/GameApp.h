@@ -117,6 +117,9 @@ private:
     void rememberSettings(GameScreen *screen);
     void showChildOnScreens();
     void leaveGame();
+    // Fills the quiz tables for the chosen mode, hides the menu and opens a game screen;
+    // each step that fails is reported and the next one runs.
+    void leaveMenuFor(const std::function<void()> &showGame);
     // A new session of Practice for the chosen child, from what the progress file keeps.
     void startPracticeSession();
     // Closing the About box or the voice studio gives the keyboard back to the menu they

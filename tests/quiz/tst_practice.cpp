@@ -15,7 +15,7 @@
 #include <cmath>
 
 namespace {
-constexpr std::int64_t Day = 24 * 3600 * 1000LL;
+constexpr std::int64_t Day = std::int64_t(24) * 3600 * 1000;
 
 // The chi-square value beyond which independence is rejected at p = 0.01 (Wilson and
 // Hilferty's approximation, within 1% from 10 degrees of freedom on).
