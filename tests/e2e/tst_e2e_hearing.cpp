@@ -693,6 +693,9 @@ void TestHearing::practiceSaysWhatWasPickedThenWhatWasAsked()
     QVERIFY(store);
     const qint64 noa = store->addChild(QStringLiteral("Noa"), QStringLiteral("sun"));
     m_app->chooseChild(noa, QStringLiteral("Noa"), QStringLiteral("sun"));
+    // Letters: the long game left the menu at Sounds.
+    QVERIFY(key(QStringLiteral("alt+l")));
+    QTRY_COMPARE(m_app->tables().quizMode, LettersMode);
     QVERIFY(realClick(child<QPushButton>(m_app->menu(), "cmdPractice")));
     PracticeScreen *practice = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((practice = m_app->practiceScreen()) && practice->isActiveWindow(), 10000);
