@@ -4,6 +4,7 @@
 #include "platform/DesktopWindows.h"
 #include "platform/ErrorReport.h"
 #include "platform/Platform.h"
+#include "platform/SettingsFile.h"
 #include "progress/PracticePlan.h"
 #include "progress/ProgressStore.h"
 #include "screens/AboutBox.h"
@@ -16,18 +17,23 @@
 #include "screens/SplashWindow.h"
 #include "screens/TeamScreen.h"
 #include "screens/VoiceStudioWindow.h"
+#include "widgets/DesignScale.h"
 #include "widgets/LayoutFreeKeys.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace {
 // Long enough for the splash to be on the screen before the rest of the start-up runs,
 // and long before its captions show at 2.2 seconds.
 constexpr int StartUpDelayMs = 100;
+
+// Where this computer remembers whether the game fills the screen.
+const QString FullScreenKey = QStringLiteral("display/full screen");
 
 template <class Window>
 Window *bringToFront(Window *window)
@@ -52,8 +58,12 @@ GameApp::GameApp(Platform &platform, QObject *parent)
     // The game speaks with the voice chosen in an earlier run.
     m_sound.setVoiceFolder(m_voices.chosenFolder());
     // Answer keys, mnemonics and shortcuts work whatever keyboard layout is active.
-    if (qApp)
+    if (qApp) {
         qApp->installEventFilter(new LayoutFreeKeys(this));
+        qApp->installEventFilter(this); // F11, from any window
+    }
+    // The windows fill the screen as they did when the game was last left.
+    DesignScale::setFilling(SettingsFile(platform.settingsFile()).value(FullScreenKey, false).toBool());
     // Every answer a chosen child gives is kept before its feedback shows.
     connect(&m_singlePlayerGame, &QuizGame::answered, this, &GameApp::recordAnswer);
     connect(&m_practiceGame, &PracticeGame::answered, this, &GameApp::recordAnswer);
@@ -186,6 +196,8 @@ MenuWindow *GameApp::showMenu()
         connect(menu, &MenuWindow::voicesRequested, this, &GameApp::showVoiceStudio);
         connect(menu, &MenuWindow::childrenRequested, this, &GameApp::showChildren);
         connect(menu, &MenuWindow::progressRequested, this, &GameApp::showProgressWindow);
+        connect(menu, &MenuWindow::fullScreenRequested, this, &GameApp::setFullScreen);
+        menu->showFullScreenChosen(isFullScreen());
         menu->showChild(m_childName, m_childPicture);
         // The progress file is opened once the menu is up: start-up does not wait for it.
         QTimer::singleShot(0, this, [this] { openProgress(false); });
@@ -472,4 +484,34 @@ void GameApp::practise()
     if (!m_menu || m_childId == 0)
         return;
     leaveMenuFor([this] { showPractice(); });
+}
+
+bool GameApp::isFullScreen() const
+{
+    return DesignScale::isFilling();
+}
+
+void GameApp::setFullScreen(bool fullScreen)
+{
+    DesignScale::setFilling(fullScreen);
+    if (m_menu)
+        m_menu->showFullScreenChosen(fullScreen);
+    // The windows made of layouts fill the screen, or are maximised again, too.
+    if (m_practice)
+        showFillingScreen(m_practice.data());
+    // Not remembered is no reason to stop: the game goes on filling the screen or not.
+    SettingsFile(m_platform.settingsFile()).setValue(FullScreenKey, fullScreen);
+}
+
+bool GameApp::eventFilter(QObject *watched, QEvent *event)
+{
+    // The key goes to the control with the keys first: taken there, it goes no further.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F11 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            setFullScreen(!isFullScreen());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -95,11 +95,19 @@ public:
     TeamGame &teamGame() { return m_teamGame; }
     PracticeGame &practiceGame() { return m_practiceGame; }
 
+    // Every window filling the screen (a classroom's projector), or shown at the design's
+    // own size; remembered on this computer. F11 switches it from any window.
+    void setFullScreen(bool fullScreen);
+    bool isFullScreen() const;
+
     // How many of the game's windows exist.
     int openWindows() const { return m_open; }
 
 signals:
     void allWindowsClosed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void track(QWidget *window);

@@ -134,24 +134,36 @@ xcb_window_t frameOf(xcb_connection_t *c, xcb_window_t window, xcb_window_t *roo
 // creates the native window, which may happen again.
 class ControlsHint : public QObject {
 public:
+    static inline const QString Name = QStringLiteral("controlsHint");
+
     ControlsHint(QWidget *window, unsigned controls) : QObject(window), m_controls(controls)
     {
+        setObjectName(Name);
         window->installEventFilter(this);
     }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
 #ifdef LUMAREK_HAVE_XCB
         if (event->type() == QEvent::Show)
-            writeMotifHints(static_cast<QWidget *>(watched), m_controls);
+            writeMotifHints(static_cast<QWidget *>(watched), controls());
 #else
         Q_UNUSED(watched);
         Q_UNUSED(event);
 #endif
         return false;
     }
+    unsigned controls() const
+    {
+        return m_fullScreen ? m_controls | DesktopWindows::Resizing | DesktopWindows::MaximiseButton : m_controls;
+    }
+    void setFullScreenAllowed(bool allowed)
+    {
+        m_fullScreen = allowed;
+    }
 
 private:
     unsigned m_controls;
+    bool m_fullScreen = false;
 };
 
 class MinimiseUndoer : public QObject {
@@ -214,6 +226,20 @@ void offerOnly(QWidget *window, unsigned controls)
         writeMotifHints(window, controls);
 #endif
     }
+}
+
+void allowFullScreen(QWidget *window, bool allowed)
+{
+    // Found by its name: it is a plain QObject to Qt's casts.
+    auto *hint =
+        static_cast<ControlsHint *>(window->findChild<QObject *>(ControlsHint::Name, Qt::FindDirectChildrenOnly));
+    if (!hint)
+        return;
+    hint->setFullScreenAllowed(allowed);
+#ifdef LUMAREK_HAVE_XCB
+    if (window->isVisible())
+        writeMotifHints(window, hint->controls());
+#endif
 }
 
 bool keepInFrontOf(QWidget *window, QWidget *behind)

@@ -26,6 +26,10 @@ enum Control : unsigned { NoControls = 0, CloseBox = 1, MinimiseButton = 2, Maxi
 // shows. Qt asks for every control of a window that has none of its own buttons (the
 // splash); this asks for none.
 void offerOnly(QWidget *window, unsigned controls);
+// A window offered only some controls may still be made to fill the screen: window managers
+// refuse that to a window that may not be resized or maximised, so while it is allowed
+// both are offered too.
+void allowFullScreen(QWidget *window, bool allowed);
 
 // The window stays in front of another (a transient window on X11; a child window on
 // Wayland). Takes effect the next time the window shows. False when it is not asked for:

@@ -16,7 +16,9 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,6 +61,15 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     // R, as P plays.
     QAction *progress = menuBar->addAction(tr("P&rogress..."));
     progress->setObjectName(QStringLiteral("mnuProgress"));
+    // For a classroom's projector: every window fills the screen (F11 anywhere).
+    QMenu *display = menuBar->addMenu(tr("&Display"));
+    display->setObjectName(QStringLiteral("mnuDisplay"));
+    m_fullScreen = display->addAction(tr("&Full Screen"));
+    m_fullScreen->setObjectName(QStringLiteral("mnuFullScreen"));
+    m_fullScreen->setCheckable(true);
+    m_fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    // F11 itself is the game's, wherever the keys are: the menu only shows it.
+    m_fullScreen->setShortcutContext(Qt::WidgetShortcut);
     layout->setMenuBar(menuBar);
 
     const QSize design = twSize({6030, 6180});
@@ -121,6 +132,7 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     connect(voices, &QAction::triggered, this, &MenuWindow::onVoicesTriggered);
     connect(children, &QAction::triggered, this, &MenuWindow::onChildrenTriggered);
     connect(progress, &QAction::triggered, this, &MenuWindow::progressRequested);
+    connect(m_fullScreen, &QAction::triggered, this, &MenuWindow::fullScreenRequested);
     // Selecting an option, by a click or from code, runs its click step.
     connect(m_letters, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -185,6 +197,11 @@ void MenuWindow::showChild(const QString &name, const QString &picture)
     m_childPicture->setVisible(!name.isEmpty());
     m_childName->setVisible(!name.isEmpty());
     m_practice->setVisible(!name.isEmpty());
+}
+
+void MenuWindow::showFullScreenChosen(bool fullScreen)
+{
+    m_fullScreen->setChecked(fullScreen);
 }
 
 void MenuWindow::closeEvent(QCloseEvent *event)

@@ -23,6 +23,8 @@ public:
     bool singlePlayerChosen() const;
     // The child who is playing, shown at the foot of the menu; nothing for Guest.
     void showChild(const QString &name, const QString &picture);
+    // Ticks Full Screen or not, as the game is shown.
+    void showFullScreenChosen(bool fullScreen);
 
 public slots:
     void onPlayClicked();
@@ -41,6 +43,8 @@ signals:
     void voicesRequested();
     void childrenRequested();
     void progressRequested();
+    // The player asks for every window filling the screen, or for the design's own size.
+    void fullScreenRequested(bool fullScreen);
     // The player answered the quit question: the menu is closing, and the backdrop with it.
     void quitConfirmed();
 
@@ -58,4 +62,5 @@ private:
     QRadioButton *m_letters = nullptr;
     ChildPicture *m_childPicture = nullptr;
     QLabel *m_childName = nullptr;
+    QAction *m_fullScreen = nullptr;
 };

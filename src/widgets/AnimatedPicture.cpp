@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "widgets/AnimatedPicture.h"
 
+#include "widgets/DesignScale.h"
+
 #include "platform/RegularFile.h"
 
 #include <QBuffer>
@@ -54,11 +56,19 @@ void AnimatedPicture::setFile(const QString &localPath)
 
 void AnimatedPicture::fitMovie()
 {
-    // A picture scaled down with its window scales its animation to its height.
-    if (!m_movie || !m_natural.isValid())
+    // A picture scaled down with its window scales its animation to its height; one scaled
+    // up (a design filling a big screen) scales it up by as much, smoothly.
+    if (!m_movie || !m_natural.isValid() || m_natural.height() <= 0)
         return;
-    const bool smaller = height() > 0 && height() < m_natural.height();
-    m_movie->setScaledSize(smaller ? m_natural.scaled(m_natural.width(), height(), Qt::KeepAspectRatio) : QSize());
+    const qreal factor = DesignScale::factorOf(window());
+    QSize size;
+    if (height() > 0 && height() < m_natural.height())
+        size = m_natural.scaled(m_natural.width(), height(), Qt::KeepAspectRatio);
+    else if (factor > 1.0) {
+        const int tall = qMin(height(), int(m_natural.height() * factor));
+        size = QSize(qMax(1, int(qint64(m_natural.width()) * tall / m_natural.height())), tall);
+    }
+    m_movie->setScaledSize(size);
 }
 
 void AnimatedPicture::resizeEvent(QResizeEvent *event)

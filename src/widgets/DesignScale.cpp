@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "widgets/DesignScale.h"
 
+#include "platform/DesktopWindows.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -16,6 +21,8 @@ constexpr QSize EstimatedFrame(4 + 4, 32 + 4);
 // How long the frame of a shown window is looked at: every tenth of a second for 5 s.
 constexpr int FrameWatchMs = 100;
 constexpr int FrameWatchChecks = 50;
+// The most a design is scaled up on a big screen (a 688-pixel design on a 8K screen's width).
+constexpr qreal LargestFactor = 16.0;
 
 int scaled(int value, qreal factor)
 {
@@ -47,11 +54,42 @@ QScreen *screenOf(const QWidget *window)
 }
 } // namespace
 
+bool DesignScale::s_filling = false;
+QList<DesignScale *> DesignScale::s_all;
+
 DesignScale *DesignScale::attach(QWidget *window, QWidget *root, QSize designSize)
 {
     auto *scale = new DesignScale(window, root, designSize);
-    scale->refit();
+    if (s_filling)
+        scale->followFilling();
+    else
+        scale->refit();
     return scale;
+}
+
+void DesignScale::setFilling(bool filling)
+{
+    if (filling == s_filling)
+        return;
+    s_filling = filling;
+    for (DesignScale *scale : std::as_const(s_all))
+        scale->followFilling();
+}
+
+bool DesignScale::isFilling()
+{
+    return s_filling;
+}
+
+QColor DesignScale::surroundColour()
+{
+    // A little darker than a window's ground, so the design stands out as a card on it.
+    return QGuiApplication::palette().color(QPalette::Window).darker(125);
+}
+
+QRect DesignScale::designRect() const
+{
+    return QRect(m_offset, QSize(scaled(m_design.width(), m_factor), scaled(m_design.height(), m_factor)));
 }
 
 qreal DesignScale::factorOf(const QWidget *window)
@@ -69,6 +107,79 @@ DesignScale::DesignScale(QWidget *window, QWidget *root, QSize designSize)
     window->installEventFilter(this);
     m_frameWatch.setInterval(FrameWatchMs);
     connect(&m_frameWatch, &QTimer::timeout, this, &DesignScale::checkFrame);
+    s_all.append(this);
+}
+
+DesignScale::~DesignScale()
+{
+    s_all.removeOne(this);
+}
+
+void DesignScale::followFilling()
+{
+    constexpr int Unbounded = QWIDGETSIZE_MAX;
+    if (s_filling) {
+        // The room is the whole screen: a fixed window lets go of its size.
+        passForDialog();
+        if (m_fixed) {
+            DesktopWindows::allowFullScreen(m_window, true);
+            m_window->setMinimumSize(0, 0);
+            m_window->setMaximumSize(Unbounded, Unbounded);
+            if (m_root != m_window) {
+                m_root->setMinimumSize(0, 0);
+                m_root->setMaximumSize(Unbounded, Unbounded);
+            }
+        }
+        m_window->setWindowState(m_window->windowState() | Qt::WindowFullScreen);
+    } else {
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowFullScreen);
+        if (m_window->windowHandle())
+            m_window->windowHandle()->setFlags(m_window->windowFlags());
+        // A fixed window takes its size again, and its place in the middle of the screen.
+        if (m_fixed) {
+            DesktopWindows::allowFullScreen(m_window, false);
+            apply(fittingFactor(), QPoint());
+            if (const QScreen *screen = screenOf(m_window)) {
+                QRect frame = m_window->frameGeometry();
+                frame.setSize(m_window->size() + (frameMargins().isValid() ? frameMargins() : QSize()));
+                frame.moveCenter(screen->availableGeometry().center());
+                m_window->move(frame.topLeft());
+            }
+        }
+    }
+    refit();
+    m_root->update();
+}
+
+void DesignScale::passForDialog()
+{
+    // Window managers fill the screen with ordinary windows and dialogs, not with tool
+    // windows: a tool window passes for a dialog meanwhile.
+    if (m_window->windowType() == Qt::Tool && m_window->windowHandle())
+        m_window->windowHandle()->setFlags((m_window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+}
+
+QPoint DesignScale::centredOffset(qreal factor) const
+{
+    if (!s_filling)
+        return QPoint();
+    const QSize shown(scaled(m_design.width(), factor), scaled(m_design.height(), factor));
+    const QSize room = m_root->size();
+    return QPoint(qMax(0, (room.width() - shown.width()) / 2), qMax(0, (room.height() - shown.height()) / 2));
+}
+
+void DesignScale::paintSurround()
+{
+    const QRect design = designRect();
+    const QRect all = m_root->rect();
+    if (design.contains(all))
+        return;
+    QPainter p(m_root);
+    const QColor surround = surroundColour();
+    p.fillRect(QRect(all.left(), all.top(), all.width(), design.top() - all.top()), surround);
+    p.fillRect(QRect(all.left(), design.bottom() + 1, all.width(), all.bottom() - design.bottom()), surround);
+    p.fillRect(QRect(all.left(), design.top(), design.left() - all.left(), design.height()), surround);
+    p.fillRect(QRect(design.right() + 1, design.top(), all.right() - design.right(), design.height()), surround);
 }
 
 void DesignScale::checkFrame()
@@ -87,7 +198,18 @@ bool DesignScale::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Show:
-        if (watched == m_window && m_fixed) {
+        // The native window exists by now, and is not on the screen yet.
+        if (watched == m_window && s_filling) {
+            passForDialog();
+            // Where the window was to stand at its own size does not matter now: a window
+            // manager may keep a place asked for even for a full-screen window.
+            if (const QScreen *screen = screenOf(m_window)) {
+                m_applying = true;
+                m_window->setGeometry(screen->geometry());
+                m_applying = false;
+            }
+        }
+        if (watched == m_window && keepsItsSize()) {
             m_frameChecks = 0;
             m_frameWatch.start();
         }
@@ -95,16 +217,20 @@ bool DesignScale::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
     case QEvent::Move:
     case QEvent::ScreenChangeInternal:
-        if (watched == m_window)
+        if (watched == m_window || (s_filling && watched == m_root && event->type() == QEvent::Resize))
             refit();
         break;
     case QEvent::Paint:
+        // Around a design that fills the screen, the surround; the root's own ground and
+        // controls are painted over it in the design's box.
+        if (watched == m_root && s_filling)
+            paintSurround();
         // By the first painting the window manager has framed the window, or left it
         // without a frame: what it did replaces the guess.
-        if (watched == m_window && m_fixed && !m_frameKnown) {
+        if (watched == m_window && keepsItsSize() && !m_frameKnown) {
             m_frameKnown = true;
             refit();
-        } else if (watched == m_window && m_fixed && frameMargins() != m_frameSeen) {
+        } else if (watched == m_window && keepsItsSize() && frameMargins() != m_frameSeen) {
             // Framed (or framed anew) after it was placed, which sends the window no move
             // of its own: placed again with the frame it now has.
             refit();
@@ -113,11 +239,11 @@ bool DesignScale::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ChildPolished:
         // A control made after the design was fitted (a caption that appears later) is
         // fitted too, before it shows.
-        if (m_factor != 1.0) {
+        if (m_factor != 1.0 || !m_offset.isNull()) {
             auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
             if (child && !child->isWindow() && m_root->isAncestorOf(child)) {
                 m_applying = true;
-                applyTo(child, m_factor);
+                applyTo(child, m_factor, {m_factor, m_offset});
                 m_applying = false;
             }
         }
@@ -130,7 +256,7 @@ bool DesignScale::eventFilter(QObject *watched, QEvent *event)
 qreal DesignScale::fittingFactor() const
 {
     QSize room;
-    if (m_fixed) {
+    if (keepsItsSize()) {
         const QScreen *screen = screenOf(m_window);
         if (!screen)
             return m_factor;
@@ -144,7 +270,7 @@ qreal DesignScale::fittingFactor() const
         room = m_root->size();
     }
     const qreal factor = qMin(qreal(room.width()) / m_design.width(), qreal(room.height()) / m_design.height());
-    return qBound(0.1, factor, 1.0);
+    return qBound(0.1, factor, s_filling ? LargestFactor : 1.0);
 }
 
 QSize DesignScale::frameMargins() const
@@ -155,24 +281,29 @@ QSize DesignScale::frameMargins() const
 
 void DesignScale::refit()
 {
-    if (m_fixed && m_window->isVisible()) {
+    if (keepsItsSize() && m_window->isVisible()) {
         m_frameSeen = frameMargins();
         if (m_frameSeen.isValid())
             m_frameKnown = true;
     }
     const qreal factor = fittingFactor();
-    if (std::abs(factor - m_factor) > 0.001)
-        apply(factor);
-    if (m_fixed && m_window->isVisible())
+    const QPoint offset = centredOffset(factor);
+    if (std::abs(factor - m_factor) > 0.001 || offset != m_offset)
+        apply(factor, offset);
+    if (keepsItsSize() && m_window->isVisible())
         keepOnScreen();
 }
 
-void DesignScale::apply(qreal factor)
+void DesignScale::apply(qreal factor, QPoint offset)
 {
     m_applying = true;
-    applyTo(m_root, factor);
+    const QPoint oldOffset = m_offset;
+    const qreal oldFactor = m_factor;
+    // Set first: a control resized now sees the scale it is shown at.
+    m_offset = offset;
     m_factor = factor;
-    if (m_fixed) {
+    applyTo(m_root, factor, {oldFactor, oldOffset});
+    if (keepsItsSize()) {
         const QSize size = QSize(scaled(m_design.width(), factor), scaled(m_design.height(), factor));
         if (m_root != m_window) {
             m_root->setFixedSize(size);
@@ -182,11 +313,14 @@ void DesignScale::apply(qreal factor)
         m_window->setFixedSize(size + m_extra);
     }
     m_applying = false;
+    m_root->update();
 }
 
-void DesignScale::applyTo(QWidget *widget, qreal factor)
+void DesignScale::applyTo(QWidget *widget, qreal factor, Fitted old)
 {
     const bool isRoot = widget == m_root;
+    // The root's own controls stand where the design is centred; theirs inside them.
+    const bool onRoot = !isRoot && widget->parentWidget() == m_root;
     auto found = m_designs.find(widget);
     if (found == m_designs.end()) {
         // First seen: what it has now is its design.
@@ -201,19 +335,30 @@ void DesignScale::applyTo(QWidget *widget, qreal factor)
         Design &design = *found;
         if (widget->geometry() != design.applied) {
             const QRect now = widget->geometry();
-            if (now.topLeft() != design.applied.topLeft())
-                design.rect.moveTopLeft(scaledRect(QRect(now.topLeft(), QSize(1, 1)), 1.0 / m_factor).topLeft());
+            if (now.topLeft() != design.applied.topLeft()) {
+                const QPoint unshifted = now.topLeft() - (onRoot ? old.offset : QPoint());
+                design.rect.moveTopLeft(scaledRect(QRect(unshifted, QSize(1, 1)), 1.0 / old.factor).topLeft());
+            }
             if (now.size() != design.applied.size())
-                design.rect.setSize(scaledRect(QRect(QPoint(), now.size()), 1.0 / m_factor).size());
+                design.rect.setSize(scaledRect(QRect(QPoint(), now.size()), 1.0 / old.factor).size());
         }
         if (widget->testAttribute(Qt::WA_SetFont) && (!design.ownFont || widget->font() != design.appliedFont)) {
-            design.font = scaledFont(widget->font(), 1.0 / m_factor);
+            design.font = scaledFont(widget->font(), 1.0 / old.factor);
             design.ownFont = true;
         }
     }
     Design &design = *found;
     if (!isRoot)
-        widget->setGeometry(scaledRect(design.rect, factor));
+        widget->setGeometry(scaledRect(design.rect, factor).translated(onRoot ? m_offset : QPoint()));
+    // The design's edge clips what reaches past it (faces half off the menu's edge), as
+    // the window's own edge does at the design's size.
+    if (onRoot) {
+        const QRect inside = designRect();
+        if (s_filling && !inside.contains(widget->geometry()))
+            widget->setMask(QRegion(inside.intersected(widget->geometry()).translated(-widget->pos())));
+        else if (!widget->mask().isEmpty())
+            widget->clearMask();
+    }
     // Fonts given to a control are scaled; fonts taken from the container follow it.
     if (design.ownFont)
         widget->setFont(factor == 1.0 ? design.font : scaledFont(design.font, factor));
@@ -222,7 +367,7 @@ void DesignScale::applyTo(QWidget *widget, qreal factor)
     for (QObject *child : widget->children()) {
         auto *control = qobject_cast<QWidget *>(child);
         if (control && !control->isWindow())
-            applyTo(control, factor);
+            applyTo(control, factor, old);
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "widgets/WindowPlacement.h"
 
+#include "widgets/DesignScale.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -91,9 +93,16 @@ void centreOnScreen(QWidget *window)
 
 void showFillingScreen(QWidget *window)
 {
+    if (DesignScale::isFilling()) {
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized
+                               | Qt::WindowFullScreen);
+        window->show();
+        return;
+    }
     // Without a window manager "maximised" is only a hint, so fill the work area too.
     if (QScreen *screen = screenOf(window))
         window->setGeometry(screen->availableGeometry());
+    window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
     window->showMaximized();
 }
 

@@ -7,7 +7,8 @@ class QWidget;
 
 // Places a window centred on the screen it will show on.
 void centreOnScreen(QWidget *window);
-// Sizes a window to fill the screen's work area, and asks for it maximised.
+// Sizes a window to fill the screen's work area, and asks for it maximised; full screen
+// while every window fills the screen.
 void showFillingScreen(QWidget *window);
 // A window the player may maximise and restore with its frame's button: each time it comes
 // back from maximised (or minimised, or full screen), its whole frame, title bar included,
