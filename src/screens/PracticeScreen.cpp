@@ -9,6 +9,7 @@
 #include "sound/SoundPlayer.h"
 #include "widgets/AnswerLabel.h"
 #include "widgets/Controls.h"
+#include "widgets/DesignScale.h"
 #include "widgets/FacePicture.h"
 #include "widgets/GlyphLabel.h"
 #include "widgets/LayoutFreeKeys.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -32,6 +34,9 @@ const QColor Greyed = bgrColour(0xC0C0C0);
 constexpr double DefaultLetterSize = 120;
 constexpr double ExplainLetterSize = 72;
 constexpr int SpeechCheckMs = 50;
+// The size the window is laid out for; filling a bigger screen, its text grows with it.
+constexpr QSize DesignSize(900, 680);
+constexpr int FaceSize = 96;
 
 QLabel *label(QWidget *parent, const char *name, const QFont &font, Qt::Alignment alignment = Qt::AlignCenter)
 {
@@ -156,7 +161,7 @@ PracticeScreen::PracticeScreen(GameContext &context, PracticeGame &game, const Q
     auto *bottom = new QHBoxLayout;
     m_face = new FacePicture(FacePicture::Mood::Smiling, FacePicture::Look::Sunny, questionPage);
     m_face->setObjectName(QStringLiteral("imgCorrect"));
-    m_face->setFixedSize(96, 96);
+    m_face->setFixedSize(FaceSize, FaceSize);
     m_face->setTakesNoInput(true);
     bottom->addWidget(m_face);
     bottom->addStretch(1);
@@ -207,7 +212,7 @@ PracticeScreen::PracticeScreen(GameContext &context, PracticeGame &game, const Q
     connect(summaryMenu, &QPushButton::clicked, this, &QWidget::close);
     connect(m_again, &QPushButton::clicked, this, &PracticeScreen::onAgainClicked);
 
-    resize(900, 680);
+    resize(DesignSize);
     showQuestion();
 }
 
@@ -389,6 +394,29 @@ void PracticeScreen::keyPressEvent(QKeyEvent *event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void PracticeScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // On a big screen the text, the letters and the face grow with the window; at the
+    // window's own size they are as designed.
+    const qreal zoom = DesignScale::isFilling()
+                           ? qMax(1.0, qMin(qreal(width()) / DesignSize.width(), qreal(height()) / DesignSize.height()))
+                           : 1.0;
+    if (qAbs(zoom - m_zoom) < 0.01)
+        return;
+    if (m_designFonts.isEmpty())
+        for (QWidget *part : findChildren<QWidget *>())
+            if (part->testAttribute(Qt::WA_SetFont))
+                m_designFonts.insert(part, part->font());
+    m_zoom = zoom;
+    for (auto it = m_designFonts.constBegin(); it != m_designFonts.constEnd(); ++it) {
+        QFont font = it.value();
+        font.setPointSizeF(font.pointSizeF() * zoom);
+        it.key()->setFont(font);
+    }
+    m_face->setFixedSize(qRound(FaceSize * zoom), qRound(FaceSize * zoom));
 }
 
 void PracticeScreen::closeEvent(QCloseEvent *event)

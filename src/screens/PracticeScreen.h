@@ -5,6 +5,8 @@
 #include "quiz/PracticeGame.h"
 #include "screens/GameContext.h"
 
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -45,6 +47,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -84,6 +87,10 @@ private:
     QLabel *m_known = nullptr;
     QLabel *m_toPractise = nullptr;
     QPushButton *m_again = nullptr;
+
+    // The fonts as designed, for a window that fills a big screen to scale up.
+    QHash<QWidget *, QFont> m_designFonts;
+    qreal m_zoom = 1.0;
 
     QTimer *m_speech = nullptr;
     QList<int> m_toSay; // entries still to be said
