@@ -22,7 +22,7 @@ public:
     bool setValue(const QString &key, const QVariant &value, QString *reason = nullptr);
 
     // The largest settings file read; the game's own are a few dozen bytes.
-    static constexpr qint64 SaneLimit = 64 * 1024;
+    static constexpr qint64 SaneLimit = qint64(64) * 1024;
 
 private:
     QString m_path;

@@ -36,17 +36,6 @@
 using namespace X11Desktop;
 
 namespace {
-QString wm()
-{
-    return qEnvironmentVariable("LUMAREK_WM", QStringLiteral("openbox"));
-}
-
-bool keys(const QString &keys)
-{
-    return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
-                   + keys.split(QLatin1Char(' ')));
-}
-
 QImage shot(const QString &name)
 {
     QTest::qWait(300);
@@ -54,14 +43,10 @@ QImage shot(const QString &name)
     const QString scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                               ? QStringLiteral("-scale") + qEnvironmentVariable("QT_SCALE_FACTOR")
                               : QString();
-    image.save(QStringLiteral("shots/%1-%2%3-big-%4.png")
-                   .arg(wm(), qEnvironmentVariable("LUMAREK_SCREEN", QStringLiteral("1280x800x24")), scale, name));
+    image.save(
+        QStringLiteral("shots/%1-%2%3-big-%4.png")
+            .arg(windowManager(), qEnvironmentVariable("LUMAREK_SCREEN", QStringLiteral("1280x800x24")), scale, name));
     return image;
-}
-
-bool activeWithKeys(QWidget *window)
-{
-    return window && QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] { return hasInputFocus(window); });
 }
 
 // The box of the design's ground in a part of the screen (logical pixels): the pixels of a

@@ -46,17 +46,6 @@
 using namespace X11Desktop;
 
 namespace {
-QString wm()
-{
-    return qEnvironmentVariable("LUMAREK_WM", QStringLiteral("openbox"));
-}
-
-bool keys(const QString &keys)
-{
-    return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
-                   + keys.split(QLatin1Char(' ')));
-}
-
 bool type(const QString &text)
 {
     return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), text});
@@ -65,12 +54,8 @@ bool type(const QString &text)
 void shot(const QString &name)
 {
     QTest::qWait(300);
-    QApplication::primaryScreen()->grabWindow(0).save(QStringLiteral("shots/%1-progress-%2.png").arg(wm(), name));
-}
-
-bool activeWithKeys(QWidget *window)
-{
-    return window && QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] { return hasInputFocus(window); });
+    QApplication::primaryScreen()->grabWindow(0).save(
+        QStringLiteral("shots/%1-progress-%2.png").arg(windowManager(), name));
 }
 
 QString run(const QString &program, const QStringList &arguments)
@@ -231,9 +216,12 @@ void TestE2eProgress::twoChildrenPlayAndAreReportedOn()
     shot(QStringLiteral("class"));
 
     // The class's spreadsheet and report, from the buttons, with the pointer.
-    const QString csv = QDir::current().absoluteFilePath(QStringLiteral("shots/%1-progress-class.csv").arg(wm()));
-    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("shots/%1-progress-class.pdf").arg(wm()));
-    const QString noaPdf = QDir::current().absoluteFilePath(QStringLiteral("shots/%1-progress-noa.pdf").arg(wm()));
+    const QString csv =
+        QDir::current().absoluteFilePath(QStringLiteral("shots/%1-progress-class.csv").arg(windowManager()));
+    const QString pdf =
+        QDir::current().absoluteFilePath(QStringLiteral("shots/%1-progress-class.pdf").arg(windowManager()));
+    const QString noaPdf =
+        QDir::current().absoluteFilePath(QStringLiteral("shots/%1-progress-noa.pdf").arg(windowManager()));
     QFile::remove(csv);
     QFile::remove(pdf);
     QFile::remove(noaPdf);
@@ -272,7 +260,8 @@ void TestE2eProgress::twoChildrenPlayAndAreReportedOn()
     const QString noaText = run(QStringLiteral("pdftotext"), {noaPdf, QStringLiteral("-")});
     QVERIFY2(noaText.contains(QStringLiteral("picks resh for dalet: 3 of 3 times")), qPrintable(noaText));
     QVERIFY(noaText.contains(QStringLiteral("Questions: 5")));
-    const QString pages = QDir::current().absoluteFilePath(QStringLiteral("shots/%1-progress-noa-page").arg(wm()));
+    const QString pages =
+        QDir::current().absoluteFilePath(QStringLiteral("shots/%1-progress-noa-page").arg(windowManager()));
     QCOMPARE(run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
                                               QStringLiteral("-singlefile"), noaPdf, pages}),
              QString());

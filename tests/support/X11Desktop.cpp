@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTest>
 
 #include <xcb/xcb.h>
 
@@ -172,6 +173,22 @@ bool xdotool(const QStringList &arguments)
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
     return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+bool keys(const QString &keys)
+{
+    return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
+                   + keys.split(QLatin1Char(' ')));
+}
+
+bool activeWithKeys(QWidget *window)
+{
+    return window && QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] { return hasInputFocus(window); });
+}
+
+QString windowManager()
+{
+    return qEnvironmentVariable("LUMAREK_WM", QStringLiteral("openbox"));
 }
 
 } // namespace X11Desktop

@@ -40,5 +40,11 @@ void requestMinimise(const QWidget *window);
 // Runs xdotool with these arguments (real pointer and keys through the X server) and
 // waits for it; true when it succeeded.
 bool xdotool(const QStringList &arguments);
+// Presses keys as a player does, 60 ms apart: "alt+c", "Return F11".
+bool keys(const QString &keys);
+// The window is active, and has the X input focus, once the window manager gives it.
+bool activeWithKeys(QWidget *window);
+// The window manager the test runs under (LUMAREK_WM), openbox when none is named.
+QString windowManager();
 
 } // namespace X11Desktop
