@@ -237,6 +237,26 @@ void TestBigScreen::everyWindowFillsTheScreenAndComesBack()
     const QRect area = menu->screen()->availableGeometry();
     QTRY_VERIFY(std::abs(menu->frameGeometry().center().x() - area.center().x()) <= 2);
     shot(QStringLiteral("menu-back"));
+    QVERIFY(!SettingsFile(game.doubles.settingsFile()).value(QStringLiteral("display/full screen")).toBool());
+    // The other windows at their own size again.
+    about = app.showAbout();
+    QVERIFY(activeWithKeys(about));
+    QVERIFY(!about->isFullScreen());
+    QCOMPARE(DesignScale::factorOf(about), 1.0);
+    shot(QStringLiteral("about-designed"));
+    requestClose(about);
+    QTRY_VERIFY(!app.about());
+    QVERIFY(activeWithKeys(menu));
+    QVERIFY(keys(QStringLiteral("alt+1")));
+    QTRY_VERIFY(child<QRadioButton>(menu, "optSinglePlayer")->isChecked());
+    QVERIFY(keys(QStringLiteral("Return")));
+    QTRY_VERIFY(app.singlePlayer());
+    QVERIFY(activeWithKeys(app.singlePlayer()));
+    QVERIFY(!app.singlePlayer()->isFullScreen());
+    QCOMPARE(DesignScale::factorOf(app.singlePlayer()), 1.0);
+    shot(QStringLiteral("single-player-designed"));
+    requestClose(app.singlePlayer());
+    QTRY_VERIFY(!app.singlePlayer());
 
     // The choice is kept: a game started with the full screen chosen starts filling it.
     QVERIFY(SettingsFile(game.doubles.settingsFile()).setValue(QStringLiteral("display/full screen"), true));
