@@ -3,6 +3,7 @@
 
 #include "content/Items.h"
 #include "content/LookAlikes.h"
+#include "content/Vowels.h"
 
 #include <algorithm>
 
@@ -214,13 +215,12 @@ QList<const ContentItem *> letterItems()
 const SyllableGrid &syllableGrid()
 {
     static const SyllableGrid grid = [] {
-        // The vowels in the order a teacher reads them out.
-        static const QStringList order{
-            QStringLiteral("\u05B8"),       QStringLiteral("\u05B7"), QStringLiteral("\u05B5"),
-            QStringLiteral("\u05B6"),       QStringLiteral("\u05B4"), QStringLiteral("\u05B9"),
-            QStringLiteral("\u05D5\u05B9"), QStringLiteral("\u05BB"), QStringLiteral("\u05D5\u05BC"),
-            QStringLiteral("\u05B0"),
-        };
+        static const QStringList order = [] {
+            QStringList marks;
+            for (const Vowel &vowel : vowels())
+                marks.append(vowel.marks);
+            return marks;
+        }();
         SyllableGrid g;
         const QList<const ContentItem *> letters = letterItems();
         QHash<QString, QHash<QString, const ContentItem *>> byConsonant;

@@ -4,6 +4,7 @@
 #include "content/Items.h"
 #include "content/LookAlikes.h"
 #include "content/QuizModes.h"
+#include "content/Vowels.h"
 #include "platform/Services.h"
 
 #include <algorithm>
@@ -144,14 +145,13 @@ QStringList chosenFirst(const QStringList &chosen, const QStringList &all)
 
 const QStringList &teachingVowels()
 {
-    // The vowels in the order a teacher usually brings them in.
-    static const QStringList vowels{
-        QStringLiteral("\u05B8"),       QStringLiteral("\u05B7"), QStringLiteral("\u05B4"),
-        QStringLiteral("\u05B5"),       QStringLiteral("\u05B6"), QStringLiteral("\u05B9"),
-        QStringLiteral("\u05D5\u05B9"), QStringLiteral("\u05BB"), QStringLiteral("\u05D5\u05BC"),
-        QStringLiteral("\u05B0"),
-    };
-    return vowels;
+    static const QStringList marks = [] {
+        QStringList list;
+        for (const Vowel &vowel : vowels())
+            list.append(vowel.marks);
+        return list;
+    }();
+    return marks;
 }
 
 QList<const ContentItem *> teachingOrder(std::int16_t quizMode, const QStringList &letters, const QStringList &vowels)

@@ -69,5 +69,6 @@ private:
 // no letter or vowel of the game is passed over.
 QList<const ContentItem *> teachingOrder(std::int16_t quizMode, const QStringList &letters = {},
                                          const QStringList &vowels = {});
-// The vowels of the syllables, as vowelOf() gives them, in the order they are usually taught.
+// The vowels of the syllables, as vowelOf() gives them, in the order they are usually taught:
+// the order a teacher reads them out.
 const QStringList &teachingVowels();

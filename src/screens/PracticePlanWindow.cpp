@@ -4,6 +4,7 @@
 #include "content/Items.h"
 #include "content/LookAlikes.h"
 #include "content/QuizModes.h"
+#include "content/Vowels.h"
 #include "platform/MsgBox.h"
 #include "platform/Platform.h"
 #include "progress/ProgressStore.h"
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -45,24 +45,6 @@ void fill(QListWidget *list, const QList<std::pair<QString, QString>> &idsAndTex
         if (id == chosen)
             list->setCurrentItem(item);
     }
-}
-
-// What teachers call each vowel, keyed by the vowel as the syllables spell it.
-QString vowelName(const QString &vowel)
-{
-    static const QHash<QString, QString> names{
-        {QStringLiteral("\u05B8"), QStringLiteral("kamatz")},
-        {QStringLiteral("\u05B7"), QStringLiteral("patach")},
-        {QStringLiteral("\u05B4"), QStringLiteral("chirik")},
-        {QStringLiteral("\u05B5"), QStringLiteral("tzeirei")},
-        {QStringLiteral("\u05B6"), QStringLiteral("segol")},
-        {QStringLiteral("\u05B9"), QStringLiteral("cholam")},
-        {QStringLiteral("\u05D5\u05B9"), QStringLiteral("cholam male")},
-        {QStringLiteral("\u05BB"), QStringLiteral("kubutz")},
-        {QStringLiteral("\u05D5\u05BC"), QStringLiteral("shuruk")},
-        {QStringLiteral("\u05B0"), QStringLiteral("sheva")},
-    };
-    return names.value(vowel);
 }
 
 QStringList idsOf(const QListWidget *list)
