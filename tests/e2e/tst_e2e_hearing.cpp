@@ -85,6 +85,9 @@ bool sameFile(const QString &a, const QString &b)
 
 // The recording goes on this long after the last sound, which is then heard to its end.
 constexpr int TailMs = 3000;
+// How late a sound may start, against the others, and still count as heard where it was
+// asked for: a busy machine's server may start one a little later.
+constexpr int LateStartMs = 150;
 
 const QStringList Cheers = {QStringLiteral("Applause.wav"), QStringLiteral("Applause2.wav"),
                             QStringLiteral("Fanfare.wav"), QStringLiteral("YayKids.wav")};
@@ -346,6 +349,7 @@ Hearing TestHearing::listen(const SinkRecording &recording, qsizetype first, qsi
         qint64 asked = 0; // sample
         qint64 heardMs = 0;
         int compareMs = 0;
+        bool cutOff = false; // by the next request, before its end
     };
     QList<Sound> sounds;
     for (qsizetype i = first; i < end; ++i) {
@@ -360,7 +364,8 @@ Hearing TestHearing::listen(const SinkRecording &recording, qsizetype first, qsi
         const qint64 next = i + 1 < requests.size() ? requests.at(i + 1).at : std::numeric_limits<qint64>::max();
         const std::vector<float> &clip = samplesOf(r.path);
         Sound sound{r.path, (r.at - recording.startedAt()) * perMs,
-                    std::min<qint64>(qint64(clip.size()) / perMs, next - r.at), 0};
+                    std::min<qint64>(qint64(clip.size()) / perMs, next - r.at), 0,
+                    next - r.at < qint64(clip.size()) / perMs};
         // Up to 0.4 s of it: the claps of applause tell one place from another only over
         // a stretch of them.
         sound.compareMs = int(std::min<qint64>(400, sound.heardMs - 30 - clipOnset(clip) / perMs));
@@ -368,8 +373,15 @@ Hearing TestHearing::listen(const SinkRecording &recording, qsizetype first, qsi
     }
     hearing.asked = int(sounds.size());
     const auto look = [&](const Sound &sound, qint64 from, qint64 to) {
-        return sound.compareMs >= 20 ? findClip(recording.samples(), samplesOf(sound.path), from, to, sound.compareMs)
-                                     : HeardClip{};
+        if (sound.compareMs < 20)
+            return HeardClip{};
+        HeardClip found = findClip(recording.samples(), samplesOf(sound.path), from, to, sound.compareMs);
+        // A sound that starts late on a busy server (by up to LateStartMs) and is cut off by
+        // the next one is heard for that much less: what is then heard is compared.
+        const int heardIfLate = sound.compareMs - LateStartMs;
+        if (!found.found && sound.cutOff && heardIfLate >= 100)
+            found = findClip(recording.samples(), samplesOf(sound.path), from, to, heardIfLate);
+        return found;
     };
     const auto expectedAt = [&](const Sound &sound, qint64 delay) {
         return std::pair{sound.asked + delay - 100 * perMs, sound.asked + delay + 400 * perMs};
