@@ -12,8 +12,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 wait_for_server() {
-    for _ in $(seq 100); do
+    # Up to 30 s: a server started while other tests load both cores may take 20 s and more.
+    # PipeWire's PulseAudio service may also come up after the first tries to make the null
+    # sink the default: it is asked again until it is.
+    for _ in $(seq 300); do
         pactl info 2>/dev/null | grep -q '^Default Sink: nullsink$' && return 0
+        if [ "$kind" = pipewire ]; then pactl set-default-sink nullsink >/dev/null 2>&1 || true; fi
         sleep 0.1
     done
     echo "the $kind sound server did not start" >&2
