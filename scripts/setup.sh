@@ -24,11 +24,16 @@ packages=(
   # build: the compiler, CMake and the headers of Qt and of the sound server's library
   cmake ninja-build g++ pkg-config
   qt6-base-dev libpulse-dev libgl-dev libx11-dev libxcb1-dev libfontconfig-dev
+  # the translations: Qt Linguist's tools and their CMake support
+  qt6-l10n-tools qt6-tools-dev
   # (the keyboard library's headers only quiet a "Could NOT find XKB" from Qt's CMake files)
   libxkbcommon-dev
   # running: Qt's X11 platform plugin, sound, Qt's SQLite driver for the progress file, and
   # free look-alikes of the window fonts
   qt6-qpa-plugins libpulse0 libqt6sql6-sqlite fonts-liberation fonts-urw-base35 fonts-dejavu-core
+  # Qt's own words in the other languages (the buttons of its boxes), and the Hebrew fonts
+  # the answers are written in when the game speaks Hebrew
+  qt6-translations-l10n culmus
 )
 if [ "$tests" = yes ]; then
   packages+=(

@@ -3,6 +3,7 @@
 
 #include "platform/DesktopWindows.h"
 #include "platform/ErrorReport.h"
+#include "platform/Language.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFile.h"
 #include "progress/PracticePlan.h"
@@ -198,6 +199,9 @@ MenuWindow *GameApp::showMenu()
         connect(menu, &MenuWindow::progressRequested, this, &GameApp::showProgressWindow);
         connect(menu, &MenuWindow::fullScreenRequested, this, &GameApp::setFullScreen);
         menu->showFullScreenChosen(isFullScreen());
+        connect(menu, &MenuWindow::languageRequested, this, &GameApp::setLanguage);
+        menu->showLanguageChosen(
+            SettingsFile(m_platform.settingsFile()).value(QLatin1String(Language::SettingsKey)).toString());
         menu->showChild(m_childName, m_childPicture);
         // The progress file is opened once the menu is up: start-up does not wait for it.
         QTimer::singleShot(0, this, [this] { openProgress(false); });
@@ -359,7 +363,7 @@ void GameApp::tellNotSaving()
     // The store's words say what is wrong, that the game goes on and that nothing is lost.
     QString text = m_progress ? m_progress->problem() : QString();
     if (text.isEmpty())
-        text = QStringLiteral("Progress cannot be saved now. The game goes on, and nothing saved before is lost.");
+        text = tr("Progress cannot be saved now. The game goes on, and nothing saved before is lost.");
     m_platform.msgBox().show({text, QStringLiteral("Lumarek"), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok});
 }
 
@@ -501,6 +505,19 @@ void GameApp::setFullScreen(bool fullScreen)
         showFillingScreen(m_practice.data());
     // Not remembered is no reason to stop: the game goes on filling the screen or not.
     SettingsFile(m_platform.settingsFile()).setValue(FullScreenKey, fullScreen);
+}
+
+void GameApp::setLanguage(const QString &code)
+{
+    SettingsFile settings(m_platform.settingsFile());
+    QString reason;
+    if (!settings.setValue(QLatin1String(Language::SettingsKey), code, &reason)) {
+        m_platform.msgBox().show({tr("The language cannot be kept on this computer: %1").arg(reason),
+                                  QStringLiteral("Lumarek"), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok});
+        return;
+    }
+    if (Language::chosen(settings) != Language::current())
+        emit restartRequested();
 }
 
 bool GameApp::eventFilter(QObject *watched, QEvent *event)

@@ -98,6 +98,9 @@ public:
     // Every window filling the screen (a classroom's projector), or shown at the design's
     // own size; remembered on this computer. F11 switches it from any window.
     void setFullScreen(bool fullScreen);
+    // Keeps the language chosen (a code, or none for the system's) on this computer; the
+    // game then starts again in it, if it is not the one spoken now.
+    void setLanguage(const QString &code);
     bool isFullScreen() const;
 
     // How many of the game's windows exist.
@@ -105,6 +108,8 @@ public:
 
 signals:
     void allWindowsClosed();
+    // The game is to end and start again at once (in another language).
+    void restartRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

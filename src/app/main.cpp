@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "content/Items.h"
 #include "platform/DesktopWindows.h"
 #include "platform/Display.h"
 #include "platform/FontInstaller.h"
+#include "platform/Language.h"
 #include "platform/Platform.h"
 #include "platform/QuitSignals.h"
+#include "platform/SettingsFile.h"
 #include "platform/SingleInstance.h"
 #include "platform/Version.h"
+#include "widgets/AnswerLabel.h"
 #include "widgets/Pictures.h"
+#include "widgets/TranslatedDesign.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -16,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -44,19 +50,35 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     // A second start (another click on the launcher) brings the running game forward.
-    SingleInstance single;
-    if (!single.lead()) {
-        std::fputs("Lumarek is already running: its window is brought to the front.\n", stdout);
+    std::optional<SingleInstance> single(std::in_place);
+    if (!single->lead()) {
+        const QString running =
+            QCoreApplication::translate("main", "Lumarek is already running: its window is brought to the front.");
+        std::fprintf(stdout, "%s\n", qPrintable(running));
         return 0;
     }
 
     Platform platform(Platform::nativeParts());
+    // The game's words in the language chosen on this computer, or the system's, before any
+    // window is made.
+    Language::install(Language::chosen(SettingsFile(platform.settingsFile())));
+    TranslatedDesign::setFittingTexts(Language::current() != QLatin1String("en"));
+    // In Hebrew a child reads the answers in Hebrew script, in a Hebrew font with vowel marks.
+    if (Language::isRightToLeft(Language::current())) {
+        setNamesInHebrew(true);
+        AnswerLabel::setNamesFamily(QStringLiteral("David CLM"));
+    }
     std::optional<GameApp> gameApp(std::in_place, platform);
     GameApp &game = *gameApp;
     std::optional<ProgramFonts> fonts;
     QObject::connect(&game, &GameApp::allWindowsClosed, &app, &QApplication::quit, Qt::QueuedConnection);
     // Asked to end by the session or a terminal: as after Quit.
-    QObject::connect(&single, &SingleInstance::anotherStarted, &game, &GameApp::bringForward);
+    QObject::connect(&*single, &SingleInstance::anotherStarted, &game, &GameApp::bringForward);
+    bool restart = false;
+    QObject::connect(&game, &GameApp::restartRequested, &app, [&restart] {
+        restart = true;
+        QApplication::exit(0);
+    });
     const QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::received, &app, [] { QApplication::exit(0); });
     // The splash first; the icon and the Hebrew fonts are ready long before the menu,
@@ -74,5 +96,12 @@ int main(int argc, char *argv[])
     // and microphone threads are never waited for, and nothing is left for them to do.
     gameApp.reset();
     std::fflush(nullptr);
+    if (restart) {
+        // Started again as it was started, in the language now chosen: the running game
+        // gives up its place first.
+        single.reset();
+        execv("/proc/self/exe", argv);
+        std::perror("Lumarek cannot start again");
+    }
     std::_Exit(result);
 }

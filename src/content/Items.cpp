@@ -12,7 +12,7 @@
 
 namespace {
 const QString ContentFile = QStringLiteral(":/content/items.tsv");
-constexpr int ColumnCount = 8;
+constexpr int ColumnCount = 9;
 
 // What is wrong with the content, thrown by the reading and caught at its end.
 struct Fault {
@@ -52,6 +52,37 @@ QString spellingFault(const QString &text)
     if (text != text.normalized(QString::NormalizationForm_D))
         return QStringLiteral("the text is not in NFD (its marks are not in canonical order)");
     return QString();
+}
+
+// A Hebrew name is one or more words, each spelt as an item's text is, one space apart.
+QString hebrewNameFault(const QString &name)
+{
+    if (name.isEmpty() || name.trimmed() != name || name.contains(QLatin1String("  ")))
+        return QStringLiteral("'%1' is empty, or has a space too many").arg(name);
+    for (const QString &word : name.split(QLatin1Char(' ')))
+        if (const QString fault = spellingFault(word); !fault.isEmpty())
+            return fault;
+    return QString();
+}
+
+// Within a mode, two items share a Hebrew name exactly when they share their name: the
+// answers never show one name twice, in either script.
+void requireMatchingNames(const QList<ContentItem> &items, bool letters)
+{
+    QHash<QString, QString> hebrewOf;
+    QHash<QString, QString> nameOf;
+    for (const ContentItem &item : items) {
+        if ((letters ? item.letterEntry : item.soundEntry) < 0)
+            continue;
+        const QString hebrew = hebrewOf.value(item.name, item.hebrewName);
+        const QString name = nameOf.value(item.hebrewName, item.name);
+        if (hebrew != item.hebrewName || name != item.name)
+            throw Fault{QStringLiteral("in %1 mode, '%2' is written both %3 and %4, or %5 names both %6 and %7")
+                            .arg(QLatin1String(letters ? "Letters" : "Sounds"), item.name, hebrew, item.hebrewName,
+                                 item.hebrewName, name, item.name)};
+        hebrewOf.insert(item.name, item.hebrewName);
+        nameOf.insert(item.hebrewName, item.name);
+    }
 }
 
 // "-" for none, else a number below `count`; nullopt when it is neither.
@@ -137,6 +168,9 @@ ContentItem readLine(const QByteArray &line, int number)
                                   .arg(QString::fromUtf8(f[6]), QString::fromUtf8(f[7])));
     item.printGlyph = *print;
     item.scriptGlyph = *script;
+    item.hebrewName = QString::fromUtf8(f[8]);
+    if (const QString fault = hebrewNameFault(item.hebrewName); !fault.isEmpty())
+        throw faultAt(number, QStringLiteral("the Hebrew name: %1").arg(fault));
     return item;
 }
 
@@ -198,6 +232,8 @@ QList<ContentItem> readItems(const QByteArray &content, QString *fault)
         }
         requireEveryEntry(letterLines, "letter");
         requireEveryEntry(soundLines, "sound");
+        requireMatchingNames(items, true);
+        requireMatchingNames(items, false);
     } catch (const Fault &f) {
         if (fault)
             *fault = f.text;
@@ -221,6 +257,33 @@ const ContentItem *itemAt(std::int16_t quizMode, int entry)
     if (quizMode == SoundsMode && entry >= 0 && entry < EntryCount)
         return &c.items[c.syllables[entry]];
     return nullptr;
+}
+
+namespace {
+bool s_namesInHebrew = false;
+} // namespace
+
+void setNamesInHebrew(bool inHebrew)
+{
+    s_namesInHebrew = inHebrew;
+}
+
+bool namesInHebrew()
+{
+    return s_namesInHebrew;
+}
+
+QString shownName(const ContentItem &item)
+{
+    return s_namesInHebrew ? item.hebrewName : item.name;
+}
+
+QString shownName(std::int16_t quizMode, int entry, const QString &tableName)
+{
+    if (!s_namesInHebrew)
+        return tableName;
+    const ContentItem *item = itemAt(quizMode, entry);
+    return item ? item->hebrewName : tableName;
 }
 
 QString itemId(std::int16_t quizMode, int entry)

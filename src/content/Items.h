@@ -22,6 +22,7 @@ struct ContentItem {
     int soundEntry = -1;    // its entry in Sounds mode, or -1
     QByteArray printGlyph;  // its glyph codes in the print font (VilnaD)
     QByteArray scriptGlyph; // its glyph codes in the script font (KsavYadd)
+    QString hebrewName;     // the name in Hebrew script with its vowel marks, in NFD: "בֵּית", "בַּ"
 };
 
 // Every item, in the order of the file. A content file that cannot be read stops the
@@ -39,6 +40,16 @@ QString itemId(std::int16_t quizMode, int entry);
 // The id of a Hebrew text, as items are named: its code points in upper-case hex joined
 // by '-'.
 QString idOf(const QString &text);
+
+// Whether the answers name items in Hebrew script (while the game speaks Hebrew) rather
+// than by their Latin names, as designed. Off until set.
+void setNamesInHebrew(bool inHebrew);
+bool namesInHebrew();
+// The name a child reads for an item: its Hebrew name or its Latin one, as set above.
+QString shownName(const ContentItem &item);
+// The same for an entry of a mode's tables, whose own name is tableName: the Hebrew name of
+// the item there when names are in Hebrew, else the tables' name.
+QString shownName(std::int16_t quizMode, int entry, const QString &tableName);
 
 // Reads text in the format of the content file. On the first fault it returns no items
 // and tells, in `fault`, which line is wrong and how.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/AtomicSave.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -104,13 +105,16 @@ bool saveAtomically(const QString &folder, const QString &fileName, const QByteA
     if (failure)
         *failure = SaveFailure::None;
     if (!plainName(fileName))
-        return fail(SaveFailure::BadName, QStringLiteral("not a plain file name"));
+        //: why a file could not be saved or removed, given inside a longer message
+        return fail(SaveFailure::BadName, QCoreApplication::translate("AtomicSave", "not a plain file name"));
 #ifdef Q_OS_UNIX
     const Folder dir(folder);
     if (dir.fd() < 0)
-        return fail(SaveFailure::NoFolder, errno == ELOOP || errno == ENOTDIR
-                                               ? QStringLiteral("the folder is a link or no folder")
-                                               : lastError());
+        return fail(SaveFailure::NoFolder,
+                    errno == ELOOP || errno == ENOTDIR
+                        //: why a file could not be saved or removed, given inside a longer message
+                        ? QCoreApplication::translate("AtomicSave", "the folder is a link or no folder")
+                        : lastError());
     const QByteArray finalName = QFile::encodeName(fileName);
     QByteArray tempName;
     int fd = -1;
@@ -127,7 +131,8 @@ bool saveAtomically(const QString &folder, const QString &fileName, const QByteA
     QString why = whole ? QString() : lastError();
     if (whole && !readsBack(fd, bytes)) {
         whole = false;
-        why = QStringLiteral("the file did not read back as written");
+        //: why a file could not be saved or removed, given inside a longer message
+        why = QCoreApplication::translate("AtomicSave", "the file did not read back as written");
     }
     if (::close(fd) != 0 && whole) {
         whole = false;
@@ -147,7 +152,9 @@ bool saveAtomically(const QString &folder, const QString &fileName, const QByteA
 #else
     const QFileInfo info(folder);
     if (info.isSymLink() || !info.isDir())
-        return fail(SaveFailure::NoFolder, QStringLiteral("the folder is a link or no folder"));
+        //: why a file could not be saved or removed, given inside a longer message
+        return fail(SaveFailure::NoFolder,
+                    QCoreApplication::translate("AtomicSave", "the folder is a link or no folder"));
     const QString target = folder + QLatin1Char('/') + fileName;
     const QString temp = folder + QStringLiteral("/.") + fileName + QLatin1Char('.')
                          + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
@@ -163,7 +170,9 @@ bool saveAtomically(const QString &folder, const QString &fileName, const QByteA
     QFile::remove(target);
     if (!QFile::rename(temp, target)) {
         QFile::remove(temp);
-        return fail(SaveFailure::NotReplaced, QStringLiteral("the file could not be replaced"));
+        //: why a file could not be saved or removed, given inside a longer message
+        return fail(SaveFailure::NotReplaced,
+                    QCoreApplication::translate("AtomicSave", "the file could not be replaced"));
     }
     return true;
 #endif
@@ -172,7 +181,8 @@ bool saveAtomically(const QString &folder, const QString &fileName, const QByteA
 bool removeFromFolder(const QString &folder, const QString &fileName, QString *reason)
 {
     if (!plainName(fileName)) {
-        tell(reason, QStringLiteral("not a plain file name"));
+        //: why a file could not be saved or removed, given inside a longer message
+        tell(reason, QCoreApplication::translate("AtomicSave", "not a plain file name"));
         return false;
     }
 #ifdef Q_OS_UNIX
@@ -189,7 +199,8 @@ bool removeFromFolder(const QString &folder, const QString &fileName, QString *r
 #else
     const QString target = folder + QLatin1Char('/') + fileName;
     if (QFileInfo(target).exists() && !QFile::remove(target)) {
-        tell(reason, QStringLiteral("the file could not be removed"));
+        //: why a file could not be saved or removed, given inside a longer message
+        tell(reason, QCoreApplication::translate("AtomicSave", "the file could not be removed"));
         return false;
     }
     return true;

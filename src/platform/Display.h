@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QtGlobal>
+
 // Whether the program can show its windows, found before Qt starts: without a display Qt
 // can only abort. A display is one named by DISPLAY or WAYLAND_DISPLAY, unless another
 // window system is asked for by name (QT_QPA_PLATFORM or -platform, e.g. "offscreen").
@@ -26,5 +28,7 @@ private:
     void *m_connection = nullptr;
 };
 
-// The one line the program prints when there is no display.
-inline constexpr const char *NoDisplayMessage = "Lumarek needs a graphical desktop, and no display was found.\n";
+// The one line the program prints when there is no display. It is printed before Qt starts,
+// with no translator installed: it is only marked, so that a translation can be looked up.
+inline constexpr const char *NoDisplayMessage =
+    QT_TRANSLATE_NOOP("DisplayCheck", "Lumarek needs a graphical desktop, and no display was found.\n");

@@ -3,12 +3,14 @@
 
 #include "platform/Maker.h"
 
+#include <QCoreApplication>
+
 QString errorReportText(const GameError &error, ReportStyle style)
 {
     const QString gap = style == ReportStyle::Play ? QString() : QStringLiteral("  ");
-    return QString::number(error.number()) + gap + error.description()
-           + QStringLiteral("  If this problem persists, please contact ") + Maker::Name + QStringLiteral(" at ")
-           + Maker::Telephone + QLatin1Char('.');
+    //: %1 is the error's number and description ("6  Overflow"), %2 the maker's name, %3 its telephone number
+    return QCoreApplication::translate("ErrorReport", "%1  If this problem persists, please contact %2 at %3.")
+        .arg(QString::number(error.number()) + gap + error.description(), Maker::Name, Maker::Telephone);
 }
 
 MsgRequest errorReportRequest(const GameError &error, ReportStyle style)

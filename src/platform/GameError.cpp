@@ -13,21 +13,21 @@ GameError::GameError(int number, QString description)
 QString GameError::describe(int number)
 {
     switch (number) {
-    case InvalidProcedureCall: return QStringLiteral("Invalid procedure call or argument");
-    case Overflow: return QStringLiteral("Overflow");
-    case OutOfMemory: return QStringLiteral("Out of memory");
-    case SubscriptOutOfRange: return QStringLiteral("Subscript out of range");
-    case DivisionByZero: return QStringLiteral("Division by zero");
-    case TypeMismatch: return QStringLiteral("Type mismatch");
-    case FileNotFound: return QStringLiteral("File not found");
-    case FileAlreadyOpen: return QStringLiteral("File already open");
-    case DeviceIOError: return QStringLiteral("Device I/O error");
-    case DiskFull: return QStringLiteral("Disk full");
-    case PermissionDenied: return QStringLiteral("Permission denied");
-    case PathFileAccessError: return QStringLiteral("Path/File access error");
-    case PathNotFound: return QStringLiteral("Path not found");
-    case InvalidPropertyValue: return QStringLiteral("Invalid property value");
-    default: return QStringLiteral("Application-defined or object-defined error");
+    case InvalidProcedureCall: return tr("Invalid procedure call or argument");
+    case Overflow: return tr("Overflow");
+    case OutOfMemory: return tr("Out of memory");
+    case SubscriptOutOfRange: return tr("Subscript out of range");
+    case DivisionByZero: return tr("Division by zero");
+    case TypeMismatch: return tr("Type mismatch");
+    case FileNotFound: return tr("File not found");
+    case FileAlreadyOpen: return tr("File already open");
+    case DeviceIOError: return tr("Device I/O error");
+    case DiskFull: return tr("Disk full");
+    case PermissionDenied: return tr("Permission denied");
+    case PathFileAccessError: return tr("Path/File access error");
+    case PathNotFound: return tr("Path not found");
+    case InvalidPropertyValue: return tr("Invalid property value");
+    default: return tr("Application-defined or object-defined error");
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -8,6 +9,8 @@
 // A run-time error as the game reports it: a number and a description. The numbers are
 // the classic ones a teacher may quote back to us on the phone ("error 380").
 class GameError : public std::exception {
+    Q_DECLARE_TR_FUNCTIONS(GameError)
+
 public:
     enum Number : int {
         InvalidProcedureCall = 5,

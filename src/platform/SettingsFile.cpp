@@ -71,7 +71,8 @@ bool SettingsFile::setValue(const QString &key, const QVariant &value, QString *
     // Whatever stands at the name that is not an ordinary file is left as it is.
     if (info.exists() && !info.isSymLink() && !info.isFile()) {
         if (reason)
-            *reason = QStringLiteral("The settings could not be kept: %1 is not a file.").arg(where);
+            //: %1 is the settings file's path
+            *reason = tr("The settings could not be kept: %1 is not a file.").arg(where);
         return false;
     }
     // What is there now, unless it is no settings at all: then the new file starts afresh.
@@ -80,7 +81,7 @@ bool SettingsFile::setValue(const QString &key, const QVariant &value, QString *
         copy.emplace(QByteArray());
     if (!copy->settings()) {
         if (reason)
-            *reason = QStringLiteral("The settings could not be kept: no temporary file could be made.");
+            *reason = tr("The settings could not be kept: no temporary file could be made.");
         return false;
     }
     if (copy->settings()->contains(key) && copy->settings()->value(key) == value)
@@ -91,7 +92,8 @@ bool SettingsFile::setValue(const QString &key, const QVariant &value, QString *
     if (!QDir().mkpath(info.absolutePath()) || !bytes
         || !saveAtomically(info.absolutePath(), info.fileName(), *bytes, &why)) {
         if (reason)
-            *reason = QStringLiteral("The settings could not be kept in %1. %2").arg(where, why).trimmed();
+            //: %1 is the settings file's path, %2 why it could not be written (may be empty)
+            *reason = tr("The settings could not be kept in %1. %2").arg(where, why).trimmed();
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 
@@ -10,6 +11,8 @@
 // written whole by putting a new file in its place, so that a link standing at the name
 // is replaced itself and never written through, and a device is never touched.
 class SettingsFile {
+    Q_DECLARE_TR_FUNCTIONS(SettingsFile)
+
 public:
     explicit SettingsFile(QString path);
 

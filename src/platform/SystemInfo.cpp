@@ -5,6 +5,7 @@
 #include "platform/Maker.h"
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -78,6 +79,6 @@ void startSysInfo(Platform &platform)
     } catch (const std::exception &) {
         // Any failure ends in the message below.
     }
-    platform.msgBox().show({QStringLiteral("System Information Is Unavailable At This Time"), Maker::ProgramTitle,
-                            MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
+    platform.msgBox().show({QCoreApplication::translate("SystemInfo", "System Information Is Unavailable At This Time"),
+                            Maker::ProgramTitle, MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
 }

@@ -5,6 +5,8 @@
 #include "content/LookAlikes.h"
 #include "content/Vowels.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -23,7 +25,7 @@ const ContentItem *itemById(const QString &id)
 QString nameOf(const QString &id)
 {
     const ContentItem *item = itemById(id);
-    return item ? item->name : id;
+    return item ? shownName(*item) : id;
 }
 
 QList<Session> sessionsOf(const QList<AnswerRecord> &answers)
@@ -66,16 +68,20 @@ Mastery masteryOf(const ItemCounts &counts, const QDateTime &now)
 QString masteryText(Mastery mastery)
 {
     switch (mastery) {
-    case Mastery::NotMet: return QStringLiteral("not met yet");
-    case Mastery::Learning: return QStringLiteral("learning");
-    case Mastery::Known: return QStringLiteral("known");
+    //: what a child knows of a letter or syllable: never asked yet
+    case Mastery::NotMet: return QCoreApplication::translate("ChildProgress", "not met yet");
+    //: what a child knows of a letter or syllable: asked, not known yet
+    case Mastery::Learning: return QCoreApplication::translate("ChildProgress", "learning");
+    //: what a child knows of a letter or syllable: right at the first try the last three times
+    case Mastery::Known: return QCoreApplication::translate("ChildProgress", "known");
     }
     return {};
 }
 
 QString confusionText(const Confusion &confusion)
 {
-    return QStringLiteral("picks %1 for %2: %3 of %4 times")
+    //: a child's frequent mistake: %1 is the item picked, %2 the one asked, %3 of %4 times it was asked
+    return QCoreApplication::translate("ChildProgress", "picks %1 for %2: %3 of %4 times")
         .arg(nameOf(confusion.chosen), nameOf(confusion.asked))
         .arg(confusion.times)
         .arg(confusion.questions);
@@ -163,7 +169,9 @@ QString joinedWithAnd(const QStringList &names)
 {
     if (names.size() < 2)
         return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+    //: the end of a list: %1 is every name but the last (joined by commas), %2 the last name
+    return QCoreApplication::translate("ChildProgress", "%1 and %2")
+        .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last());
 }
 } // namespace
 
@@ -171,15 +179,22 @@ QString parentSummary(const ChildProgress &progress)
 {
     const QString name = progress.child().name;
     if (progress.questions() == 0)
-        return QStringLiteral("%1 has not played yet.").arg(name);
+        //: %1 is the child's name
+        return QCoreApplication::translate("ChildProgress", "%1 has not played yet.").arg(name);
     const QList<const ContentItem *> letters = letterItems();
     const QList<const ContentItem *> syllables = syllableItems();
-    QString text = QStringLiteral("%1 has answered %2 %3, %4 of them right at the first try. ")
-                       .arg(name)
-                       .arg(progress.questions())
-                       .arg(progress.questions() == 1 ? QStringLiteral("question") : QStringLiteral("questions"))
-                       .arg(progress.firstTryRight());
-    text += QStringLiteral("%1 knows %2 of the %3 letters and %4 of the %5 syllables.")
+    //: %1 is the child's name, %2 how many questions (one), %3 how many of them were right at the first try
+    QString text = progress.questions() == 1
+                       ? QCoreApplication::translate("ChildProgress",
+                                                     "%1 has answered %2 question, %3 of them right at the first try.")
+                       //: %1 is the child's name, %2 how many questions (more than one), %3 how many of them were
+                       //: right at the first try
+                       : QCoreApplication::translate(
+                           "ChildProgress", "%1 has answered %2 questions, %3 of them right at the first try.");
+    text = text.arg(name).arg(progress.questions()).arg(progress.firstTryRight());
+    text += QLatin1Char(' ');
+    //: %1 is the child's name; %2 of the %3 letters, %4 of the %5 syllables
+    text += QCoreApplication::translate("ChildProgress", "%1 knows %2 of the %3 letters and %4 of the %5 syllables.")
                 .arg(name)
                 .arg(progress.known(letters))
                 .arg(letters.size())
@@ -187,7 +202,9 @@ QString parentSummary(const ChildProgress &progress)
                 .arg(syllables.size());
     const QStringList practise = progress.toPractise(3);
     if (!practise.isEmpty())
-        text += QStringLiteral(" Practise together: %1.").arg(joinedWithAnd(practise));
+        //: %1 names the letters or syllables to practise, as "bet, vet and kaf"
+        text += QLatin1Char(' ')
+                + QCoreApplication::translate("ChildProgress", "Practise together: %1.").arg(joinedWithAnd(practise));
     return text;
 }
 
@@ -195,10 +212,14 @@ QStringList totalLines(const ChildProgress &progress)
 {
     const QList<const ContentItem *> letters = letterItems();
     const QList<const ContentItem *> syllables = syllableItems();
-    return {QStringLiteral("Questions: %1").arg(progress.questions()),
-            QStringLiteral("Right at the first try: %1").arg(progress.firstTryRight()),
-            QStringLiteral("Letters known: %1 of %2").arg(progress.known(letters)).arg(letters.size()),
-            QStringLiteral("Syllables known: %1 of %2").arg(progress.known(syllables)).arg(syllables.size())};
+    return {QCoreApplication::translate("ChildProgress", "Questions: %1").arg(progress.questions()),
+            QCoreApplication::translate("ChildProgress", "Right at the first try: %1").arg(progress.firstTryRight()),
+            QCoreApplication::translate("ChildProgress", "Letters known: %1 of %2")
+                .arg(progress.known(letters))
+                .arg(letters.size()),
+            QCoreApplication::translate("ChildProgress", "Syllables known: %1 of %2")
+                .arg(progress.known(syllables))
+                .arg(syllables.size())};
 }
 
 QList<const ContentItem *> letterItems()

@@ -4,6 +4,7 @@
 #include "content/Items.h"
 #include "progress/ProgressStore.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace ProgressCsv {
@@ -83,15 +84,33 @@ QString field(const QString &text)
 QByteArray items(const QList<ChildProgress> &children)
 {
     QString out;
-    appendRow(out, {QStringLiteral("child"), QStringLiteral("item"), QStringLiteral("Hebrew"), QStringLiteral("name"),
-                    QStringLiteral("kind"), QStringLiteral("questions"), QStringLiteral("right at the first try"),
-                    QStringLiteral("answers"), QStringLiteral("right answers"), QStringLiteral("state"),
-                    QStringLiteral("last asked")});
+    // The column headers.
+    appendRow(out, {QCoreApplication::translate("ProgressCsv", "child"),
+                    //: the letter's or syllable's id
+                    QCoreApplication::translate("ProgressCsv", "item"),
+                    //: the letter or syllable written in Hebrew
+                    QCoreApplication::translate("ProgressCsv", "Hebrew"),
+                    //: the letter's or syllable's name
+                    QCoreApplication::translate("ProgressCsv", "name"),
+                    //: whether the item is a letter or a syllable
+                    QCoreApplication::translate("ProgressCsv", "kind"),
+                    //: how many times the item was asked
+                    QCoreApplication::translate("ProgressCsv", "questions"),
+                    QCoreApplication::translate("ProgressCsv", "right at the first try"),
+                    //: how many answers were given to it, every try counted
+                    QCoreApplication::translate("ProgressCsv", "answers"),
+                    QCoreApplication::translate("ProgressCsv", "right answers"),
+                    //: how well the child knows the item: not met yet, learning, known
+                    QCoreApplication::translate("ProgressCsv", "state"),
+                    QCoreApplication::translate("ProgressCsv", "last asked")});
     for (const ChildProgress &child : children) {
         for (const ContentItem &item : contentItems()) {
             const ItemCounts counts = child.counts(item.id);
             appendRow(out, {child.child().name, item.id, item.text, item.name,
-                            item.letterEntry >= 0 ? QStringLiteral("letter") : QStringLiteral("syllable"),
+                            //: the kind of an item
+                            item.letterEntry >= 0 ? QCoreApplication::translate("ProgressCsv", "letter")
+                                                  //: the kind of an item
+                                                  : QCoreApplication::translate("ProgressCsv", "syllable"),
                             QString::number(counts.questions), QString::number(counts.firstTryRight),
                             QString::number(counts.answers), QString::number(counts.right),
                             masteryText(child.mastery(item.id)), when(counts.lastAsked)});
@@ -110,18 +129,41 @@ QByteArray answers(const ProgressStore &store, const QList<ChildRecord> &childre
         return item ? item->text : QString();
     };
     QString out;
-    appendRow(out, {QStringLiteral("child"), QStringLiteral("answered at"), QStringLiteral("asked"),
-                    QStringLiteral("asked Hebrew"), QStringLiteral("chosen"), QStringLiteral("chosen Hebrew"),
-                    QStringLiteral("right"), QStringLiteral("try"), QStringLiteral("seconds"), QStringLiteral("mode"),
-                    QStringLiteral("voice")});
+    // The column headers.
+    appendRow(out, {QCoreApplication::translate("ProgressCsv", "child"),
+                    QCoreApplication::translate("ProgressCsv", "answered at"),
+                    //: the id of the item the child was asked
+                    QCoreApplication::translate("ProgressCsv", "asked"),
+                    //: the item the child was asked, written in Hebrew
+                    QCoreApplication::translate("ProgressCsv", "asked Hebrew"),
+                    //: the id of the item the child picked
+                    QCoreApplication::translate("ProgressCsv", "chosen"),
+                    //: the item the child picked, written in Hebrew
+                    QCoreApplication::translate("ProgressCsv", "chosen Hebrew"),
+                    //: whether the answer was right: yes or no
+                    QCoreApplication::translate("ProgressCsv", "right"),
+                    //: which try at the question the answer was: 1, 2, ...
+                    QCoreApplication::translate("ProgressCsv", "try"),
+                    //: how long the question was on show before the answer
+                    QCoreApplication::translate("ProgressCsv", "seconds"),
+                    //: the quiz mode: letters or sounds
+                    QCoreApplication::translate("ProgressCsv", "mode"),
+                    //: the recorded voice that spoke the question
+                    QCoreApplication::translate("ProgressCsv", "voice")});
     for (const ChildRecord &child : children) {
         for (const AnswerRecord &record : store.answers(child.id)) {
             const JudgedAnswer &a = record.answer;
-            appendRow(out,
-                      {child.name, when(record.answeredAt), a.asked, textOf(a.asked), a.chosen, textOf(a.chosen),
-                       a.right ? QStringLiteral("yes") : QStringLiteral("no"), QString::number(a.attempt),
-                       QString::number(double(a.millisecondsShown) / 1000.0, 'f', 1),
-                       a.quizMode == LettersMode ? QStringLiteral("letters") : QStringLiteral("sounds"), record.voice});
+            appendRow(out, {child.name, when(record.answeredAt), a.asked, textOf(a.asked), a.chosen, textOf(a.chosen),
+                            //: whether an answer was right
+                            a.right ? QCoreApplication::translate("ProgressCsv", "yes")
+                                    //: whether an answer was right
+                                    : QCoreApplication::translate("ProgressCsv", "no"),
+                            QString::number(a.attempt), QString::number(double(a.millisecondsShown) / 1000.0, 'f', 1),
+                            //: the quiz mode an answer was given in
+                            a.quizMode == LettersMode ? QCoreApplication::translate("ProgressCsv", "letters")
+                                                      //: the quiz mode an answer was given in
+                                                      : QCoreApplication::translate("ProgressCsv", "sounds"),
+                            record.voice});
         }
     }
     return Bom + out.toUtf8();
@@ -131,13 +173,13 @@ ClassList readClassList(const QByteArray &content)
 {
     ClassList list;
     if (content.size() > LargestList) {
-        list.problem = QStringLiteral("The file is too large for a class list.");
+        list.problem = QCoreApplication::translate("ProgressCsv", "The file is too large for a class list.");
         return list;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(content.startsWith(Bom) ? content.mid(Bom.size()) : content);
     if (decoder.hasError()) {
-        list.problem = QStringLiteral("The file is not a class list of UTF-8 text.");
+        list.problem = QCoreApplication::translate("ProgressCsv", "The file is not a class list of UTF-8 text.");
         return list;
     }
     qsizetype at = 0;
@@ -157,13 +199,15 @@ ClassList readClassList(const QByteArray &content)
             continue;
         if (list.names.size() == MostNames) {
             list.names.clear();
-            list.problem = QStringLiteral("The file lists more than %1 names: it is not a class list.").arg(MostNames);
+            list.problem =
+                QCoreApplication::translate("ProgressCsv", "The file lists more than %1 names: it is not a class list.")
+                    .arg(MostNames);
             return list;
         }
         list.names.append(name);
     }
     if (list.names.isEmpty())
-        list.problem = QStringLiteral("The file lists no names.");
+        list.problem = QCoreApplication::translate("ProgressCsv", "The file lists no names.");
     return list;
 }
 

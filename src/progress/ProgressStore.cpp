@@ -207,26 +207,38 @@ QString ProgressStore::cannotSave(const QSqlError &error) const
 {
     QString why;
     switch (sqliteCode(error)) {
-    case SqliteFull: why = QStringLiteral("the disk is full"); break;
+    case SqliteFull:
+        //: why progress cannot be saved, given inside "Progress cannot be saved now: %1."
+        why = tr("the disk is full");
+        break;
     case SqliteBusy:
-    case SqliteLocked: why = QStringLiteral("another program is holding the progress file"); break;
+    case SqliteLocked:
+        //: why progress cannot be saved, given inside "Progress cannot be saved now: %1."
+        why = tr("another program is holding the progress file");
+        break;
     case SqliteReadOnly:
     case SqliteCantOpen:
     case SqlitePerm:
     case SqliteAuth:
-        why = QStringLiteral("the folder %1 cannot be written to")
-                  .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath()));
+        //: why progress cannot be saved, given inside "Progress cannot be saved now: %1."; %1 is a folder
+        why = tr("the folder %1 cannot be written to").arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath()));
         break;
-    case SqliteIoErr: why = QStringLiteral("the disk could not be written (%1)").arg(error.databaseText()); break;
+    case SqliteIoErr:
+        //: why progress cannot be saved, given inside "Progress cannot be saved now: %1."; %1 is the system's error
+        why = tr("the disk could not be written (%1)").arg(error.databaseText());
+        break;
     default:
         // No SQLite at all: Qt's driver for it (libqt6sql6-sqlite) is missing.
         why = QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))
-                  ? QStringLiteral("the progress file could not be written (%1)").arg(error.text())
-                  : QStringLiteral("Qt's SQLite driver is not installed");
+                  //: why progress cannot be saved, given inside "Progress cannot be saved now: %1."; %1 is the
+                  //: database's error
+                  ? tr("the progress file could not be written (%1)").arg(error.text())
+                  //: why progress cannot be saved, given inside "Progress cannot be saved now: %1."
+                  : tr("Qt's SQLite driver is not installed");
         break;
     }
-    return QStringLiteral("Progress cannot be saved now: %1. The game goes on, and nothing saved before is lost.")
-        .arg(why);
+    //: %1 is one of the reasons, in lower case
+    return tr("Progress cannot be saved now: %1. The game goes on, and nothing saved before is lost.").arg(why);
 }
 
 void ProgressStore::open()
@@ -394,11 +406,16 @@ void ProgressStore::keepAside(ProgressOpening::Outcome outcome)
     }
     if (keptAs.isEmpty() || fault != 0) {
         m_saving = false;
-        m_problem = QStringLiteral("Progress cannot be saved now: the progress file is %1 and could not be kept "
-                                   "aside whole (%2). The game goes on, and nothing in it is lost.")
-                        .arg(outcome == ProgressOpening::NewerKeptAside ? QStringLiteral("of a newer version")
-                                                                        : QStringLiteral("damaged"),
-                             QString::fromLocal8Bit(std::strerror(fault ? fault : EEXIST)));
+        const QString why = QString::fromLocal8Bit(std::strerror(fault ? fault : EEXIST));
+        m_problem = outcome == ProgressOpening::NewerKeptAside
+                        //: %1 is the system's error
+                        ? tr("Progress cannot be saved now: the progress file is of a newer version and could not "
+                             "be kept aside whole (%1). The game goes on, and nothing in it is lost.")
+                              .arg(why)
+                        //: %1 is the system's error
+                        : tr("Progress cannot be saved now: the progress file is damaged and could not be kept "
+                             "aside whole (%1). The game goes on, and nothing in it is lost.")
+                              .arg(why);
         m_opening = {ProgressOpening::NotSaving, m_problem, keptAs};
         return;
     }
@@ -406,10 +423,12 @@ void ProgressStore::keepAside(ProgressOpening::Outcome outcome)
     const QString name = QFileInfo(keptAs).fileName();
     QString message =
         outcome == ProgressOpening::NewerKeptAside
-            ? QStringLiteral("The progress file was written by a newer version of Lumarek. It was kept "
-                             "as %1 and a new one was started.")
+            //: %1 is the file name the old progress file was kept under
+            ? tr("The progress file was written by a newer version of Lumarek. It was kept as %1 and a new one was "
+                 "started.")
                   .arg(name)
-            : QStringLiteral("The progress file was damaged. It was kept as %1 and a new one was started.").arg(name);
+            //: %1 is the file name the old progress file was kept under
+            : tr("The progress file was damaged. It was kept as %1 and a new one was started.").arg(name);
     if (!connect(ReadWrite)) {
         notSaving(m_db.lastError());
         message += QLatin1Char(' ') + m_problem;

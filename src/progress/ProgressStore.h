@@ -3,6 +3,7 @@
 
 #include "content/JudgedAnswer.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
@@ -107,6 +108,8 @@ struct ProgressOpening {
 // game goes on. Writes are still tried (unless the file could only be opened for reading),
 // and saving starts again by itself once one is kept.
 class ProgressStore {
+    Q_DECLARE_TR_FUNCTIONS(ProgressStore)
+
 public:
     struct Options {
         int busyTimeoutMs = 5000; // how long a write waits for another game holding the file

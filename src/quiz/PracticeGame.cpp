@@ -84,13 +84,13 @@ PracticeGame::Outcome PracticeGame::answer(int slot)
         const bool firstMeeting = !m_everAsked.contains(asked.id);
         m_everAsked.insert(asked.id);
         m_chooser->learn(asked.id, outcome.right, m_clock.sinceEpoch());
-        if (firstMeeting && !m_met.contains(asked.name))
-            m_met.append(asked.name);
+        if (firstMeeting && !m_met.contains(shownName(asked)))
+            m_met.append(shownName(asked));
         if (outcome.right) {
             ++m_firstTryRight;
             if (m_chooser->boxOf(asked.id) >= KnownBox && !m_knownBefore.contains(asked.id)
-                && !m_knownNow.contains(asked.name))
-                m_knownNow.append(asked.name);
+                && !m_knownNow.contains(shownName(asked)))
+                m_knownNow.append(shownName(asked));
         } else {
             ++m_missed[asked.id];
         }
@@ -129,7 +129,7 @@ PracticeGame::Summary PracticeGame::summary() const
     std::sort(missed.begin(), missed.end());
     for (const auto &[count, id] : missed)
         for (const ContentItem *item : m_pool)
-            if (item->id == id && summary.toPractise.size() < 3 && !summary.toPractise.contains(item->name))
-                summary.toPractise.append(item->name);
+            if (item->id == id && summary.toPractise.size() < 3 && !summary.toPractise.contains(shownName(*item)))
+                summary.toPractise.append(shownName(*item));
     return summary;
 }

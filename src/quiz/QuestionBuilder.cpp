@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "quiz/QuestionBuilder.h"
 
+#include "content/Items.h"
 #include "content/QuizTables.h"
 #include "quiz/EntryDraw.h"
 
@@ -20,7 +21,9 @@ int rightSlot(int entry)
 
 QString answerPrefix(int slot)
 {
-    return QString(QChar(u'A' + slot)) + QStringLiteral(")  ");
+    // A name in Hebrew script is read right to left: a left-to-right mark keeps "A)" whole
+    // before it.
+    return QString(QChar(u'A' + slot)) + (namesInHebrew() ? QStringLiteral(")\u200E  ") : QStringLiteral(")  "));
 }
 
 void buildQuestion(EntryDraw &draw, QuestionState &state, const QuestionView &view)
@@ -46,7 +49,8 @@ void buildQuestion(EntryDraw &draw, QuestionState &state, const QuestionView &vi
                 }
             }
         }
-        view.showAnswer(slot, answerPrefix(slot) + t.entryName[state.optionEntry[slot]]);
+        const Int16 shown = state.optionEntry[slot];
+        view.showAnswer(slot, answerPrefix(slot) + shownName(t.quizMode, shown, t.entryName[shown]));
     }
 }
 

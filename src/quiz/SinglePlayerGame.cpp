@@ -9,7 +9,8 @@ QString winRateText(Int16 right, Int16 wrong)
     // In whole numbers, so that an exact half (23 of 40 is 57.5%) always goes up: in
     // floating point 23 / 40 * 100 comes out just below 57.5.
     const int percent = (200 * int(right) + int(judged)) / (2 * int(judged));
-    return QStringLiteral("Win Rate: %1%").arg(percent);
+    //: %1 is a whole percentage
+    return SinglePlayerGame::tr("Win Rate: %1%").arg(percent);
 }
 
 SinglePlayerGame::SinglePlayerGame(EntryDraw &draw, Clock &clock, QObject *parent)

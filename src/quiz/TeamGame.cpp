@@ -3,7 +3,7 @@
 
 QString teamName(Team team)
 {
-    return team == BlueTeam ? QStringLiteral("BLUE TEAM") : QStringLiteral("RED TEAM");
+    return team == BlueTeam ? TeamGame::tr("BLUE TEAM") : TeamGame::tr("RED TEAM");
 }
 
 Team otherTeam(Team team)

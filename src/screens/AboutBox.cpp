@@ -15,14 +15,18 @@
 #include <QLabel>
 #include <QPushButton>
 
-const QString AboutBox::Description =
-    QStringLiteral("Match the Hebrew letters to their names or the sound they make with vowels.  "
-                   "Single or Double Player game using multiple choice selections.");
+QString AboutBox::description()
+{
+    return tr("Match the Hebrew letters to their names or the sound they make with vowels.  "
+              "Single or Double Player game using multiple choice selections.");
+}
 
-const QString AboutBox::DistributionNotice =
-    QStringLiteral("Lumarek may be copied and shared freely with families, schools and classrooms, "
-                   "as long as it is passed on whole and free of charge. It comes with no warranty of "
-                   "any kind.");
+QString AboutBox::distributionNotice()
+{
+    return tr("Lumarek may be copied and shared freely with families, schools and classrooms, "
+              "as long as it is passed on whole and free of charge. It comes with no warranty of "
+              "any kind.");
+}
 
 namespace {
 QLabel *label(const char *name, QRect twips, QWidget *parent, const QFont &font = QFont(),
@@ -46,7 +50,8 @@ QWidget *line(const char *name, int left, int top, int right, int widthPx, const
 
 QString AboutBox::versionText()
 {
-    return QStringLiteral("Version %1.%2.%3").arg(Version::Major).arg(Version::Minor).arg(Version::Revision);
+    //: %1.%2.%3 are the release's numbers, as in "Version 1.1.0"
+    return tr("Version %1.%2.%3").arg(Version::Major).arg(Version::Minor).arg(Version::Revision);
 }
 
 AboutBox::AboutBox(Platform &platform, QWidget *parent)
@@ -63,10 +68,9 @@ AboutBox::AboutBox(Platform &platform, QWidget *parent)
     // The window's own font, for its buttons and its notice.
     setFont(uiFont(QStringLiteral("MS Sans Serif"), 8.25));
 
-    QPushButton *ok = makeButton(this, "cmdOK", QStringLiteral("OK"), {4245, 4545, 1260, 345}, font());
+    QPushButton *ok = makeButton(this, "cmdOK", tr("OK"), {4245, 4545, 1260, 345}, font());
     ok->setDefault(true);
-    QPushButton *sysInfo =
-        makeButton(this, "cmdSysInfo", QStringLiteral("&System Info..."), {4260, 4995, 1245, 345}, font());
+    QPushButton *sysInfo = makeButton(this, "cmdSysInfo", tr("&System Info..."), {4260, 4995, 1245, 345}, font());
 
     auto *logo = new StretchedPicture(logoPicture(), this);
     logo->setObjectName(QStringLiteral("Image1"));
@@ -105,9 +109,10 @@ AboutBox::AboutBox(Platform &platform, QWidget *parent)
 
 void AboutBox::load()
 {
-    setWindowTitle(QStringLiteral("About ") + Maker::ProgramTitle);
+    //: window title; %1 is the program's name
+    setWindowTitle(tr("About %1").arg(Maker::ProgramTitle));
     m_version->setText(versionText());
     m_title->setText(Maker::ProgramTitle);
-    m_description->setText(Description);
-    m_disclaimer->setText(DistributionNotice);
+    m_description->setText(description());
+    m_disclaimer->setText(distributionNotice());
 }

@@ -15,8 +15,9 @@ public:
 
     // "Version 1.1.0": the release, from the version
     static QString versionText();
-    static const QString Description;
-    static const QString DistributionNotice;
+    // What the game is, and on what terms it may be passed on.
+    static QString description();
+    static QString distributionNotice();
 
 private:
     void load();

@@ -11,6 +11,7 @@
 #include "widgets/WindowPlacement.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +28,33 @@
 #include <QVBoxLayout>
 
 namespace {
+// A picture's name as its tooltip shows it; the progress file keeps the English one.
+QString pictureTip(const QString &picture)
+{
+    static const char *const names[] = {
+        //: a picture a child picks to find their own name
+        QT_TRANSLATE_NOOP("ChildrenWindow", "sun"),
+        //: a picture a child picks to find their own name
+        QT_TRANSLATE_NOOP("ChildrenWindow", "moon"),
+        //: a picture a child picks to find their own name
+        QT_TRANSLATE_NOOP("ChildrenWindow", "star"),
+        //: a picture a child picks to find their own name
+        QT_TRANSLATE_NOOP("ChildrenWindow", "heart"),
+        //: a picture a child picks to find their own name
+        QT_TRANSLATE_NOOP("ChildrenWindow", "flower"),
+        //: a picture a child picks to find their own name
+        QT_TRANSLATE_NOOP("ChildrenWindow", "fish"),
+        //: a picture a child picks to find their own name
+        QT_TRANSLATE_NOOP("ChildrenWindow", "tree"),
+        //: a picture a child picks to find their own name
+        QT_TRANSLATE_NOOP("ChildrenWindow", "ball"),
+    };
+    for (const char *name : names)
+        if (picture == QLatin1String(name))
+            return QCoreApplication::translate("ChildrenWindow", name);
+    return picture;
+}
+
 // The picture fewest children have yet, so that a new child's differs from the others'.
 QString leastUsed(const QHash<QString, int> &used)
 {
@@ -103,7 +131,7 @@ ChildrenWindow::ChildrenWindow(Platform &platform, Progress progress, qint64 cho
         option->setCheckable(true);
         option->setIcon(ChildPicture::icon(picture, 40));
         option->setIconSize(QSize(40, 40));
-        option->setToolTip(picture);
+        option->setToolTip(pictureTip(picture));
         m_pictures->addButton(option);
         pictureRow->addWidget(option);
     }

@@ -63,7 +63,7 @@ void GameScreen::createSharedLabels(const GameScreenLayout &layout)
         m_answers[i] = answer;
     }
 
-    m_whatLetter = makeLabel(this, "lblWhatLetter", QStringLiteral("What Is This Letter?:"), layout.whatLetter,
+    m_whatLetter = makeLabel(this, "lblWhatLetter", tr("What Is This Letter?:"), layout.whatLetter,
                              uiFont(QStringLiteral("Arial"), 15.75, true));
     m_whatLetter->setWordWrap(true);
     setTextColour(m_whatLetter, bgrColour(0xFF0000));
@@ -96,19 +96,28 @@ void GameScreen::createSharedControls(const GameScreenLayout &layout)
 
     const QFont arial = uiFont(QStringLiteral("Arial"), 12);
     const QFont arialBold = uiFont(QStringLiteral("Arial"), 12, true);
-    m_fontSizeFrame = makeFrame(this, "Frame2", QStringLiteral("Set Font Size"), layout.fontSizeFrame);
+    //: frame of the two buttons that set the size of the letter's and the answers' fonts
+    m_fontSizeFrame = makeFrame(this, "Frame2", tr("Set Font Size"), layout.fontSizeFrame);
+    //: button: sets the font size of the big Hebrew letter
     m_letterFontButton =
-        makeButton(m_fontSizeFrame, "cmdFontLetter", QStringLiteral("Hebrew &Letter"), layout.letterFontButton, arial);
-    m_answerFontButton =
-        makeButton(m_fontSizeFrame, "cmdFontAnswer", QStringLiteral("&Answers"), layout.answerFontButton, arial);
-    m_letterTypeFrame = makeFrame(this, "fraLetterType", QStringLiteral("Letter Type"), layout.letterTypeFrame);
-    m_print = makeOption(m_letterTypeFrame, "optPrint", QStringLiteral("&Print"), layout.print, arialBold);
-    m_script = makeOption(m_letterTypeFrame, "optScript", QStringLiteral("&Script"), layout.script,
+        makeButton(m_fontSizeFrame, "cmdFontLetter", tr("Hebrew &Letter"), layout.letterFontButton, arial);
+    //: button: sets the font size of the four answers
+    m_answerFontButton = makeButton(m_fontSizeFrame, "cmdFontAnswer", tr("&Answers"), layout.answerFontButton, arial);
+    //: frame: the Hebrew letter shown printed or handwritten
+    m_letterTypeFrame = makeFrame(this, "fraLetterType", tr("Letter Type"), layout.letterTypeFrame);
+    //: option: the letter in its printed (block) form
+    m_print = makeOption(m_letterTypeFrame, "optPrint", tr("&Print"), layout.print, arialBold);
+    //: option: the letter in its handwritten (cursive) form
+    m_script = makeOption(m_letterTypeFrame, "optScript", tr("&Script"), layout.script,
                           uiFont(QStringLiteral("Script MT Bold"), 15.75, true));
-    m_soundFrame = makeFrame(this, "Frame1", QStringLiteral("Sound"), layout.soundFrame);
-    m_soundOn = makeOption(m_soundFrame, "optSoundOn", QStringLiteral("&On"), layout.soundOn, arialBold);
-    m_soundOff = makeOption(m_soundFrame, "optSoundOff", QStringLiteral("O&ff"), layout.soundOff, arialBold);
-    m_menuButton = makeButton(this, "cmdMenu", QStringLiteral("&Menu"), layout.menuButton, arial);
+    //: frame of the switch that turns the game's sound on or off
+    m_soundFrame = makeFrame(this, "Frame1", tr("Sound"), layout.soundFrame);
+    //: option: sound on
+    m_soundOn = makeOption(m_soundFrame, "optSoundOn", tr("&On"), layout.soundOn, arialBold);
+    //: option: sound off
+    m_soundOff = makeOption(m_soundFrame, "optSoundOff", tr("O&ff"), layout.soundOff, arialBold);
+    //: button: leaves the game for the main menu
+    m_menuButton = makeButton(this, "cmdMenu", tr("&Menu"), layout.menuButton, arial);
     m_countersFrame = makeFrame(this, "fraRightWrong", QString(), layout.countersFrame);
 
     connect(m_print, &QRadioButton::clicked, this, &GameScreen::onPrintClicked);
@@ -383,8 +392,8 @@ void GameScreen::closeEvent(QCloseEvent *event)
 {
     if (askBeforeLeaving()
         && !notAnsweredNo(m_context.platform.msgBox(),
-                          {QStringLiteral("Are you sure you want to quit this game?"),
-                           QStringLiteral("Quit This Game?"), MsgButtons::YesNo, MsgIcon::Warning, MsgResult::Yes})) {
+                          {tr("Are you sure you want to quit this game?"), tr("Quit This Game?"), MsgButtons::YesNo,
+                           MsgIcon::Warning, MsgResult::Yes})) {
         event->ignore();
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/DesktopWindows.h"
 #include "platform/ErrorReport.h"
 #include "platform/FontInstaller.h"
+#include "platform/Language.h"
 #include "platform/Platform.h"
 #include "widgets/ChildPicture.h"
 #include "widgets/Controls.h"
@@ -14,6 +15,7 @@
 #include "widgets/UiFonts.h"
 #include "widgets/WindowPlacement.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -52,9 +54,11 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     layout->setSpacing(0);
     auto *menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
-    QAction *about = menuBar->addAction(QStringLiteral("About..."));
+    //: menu bar item that opens the About box
+    QAction *about = menuBar->addAction(tr("About..."));
     about->setObjectName(QStringLiteral("AboutApp0"));
-    QAction *voices = menuBar->addAction(QStringLiteral("&Voices..."));
+    //: menu bar item that opens the studio for recording the letters' voices
+    QAction *voices = menuBar->addAction(tr("&Voices..."));
     voices->setObjectName(QStringLiteral("mnuVoices"));
     QAction *children = menuBar->addAction(tr("&Children..."));
     children->setObjectName(QStringLiteral("mnuChildren"));
@@ -70,6 +74,22 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     m_fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
     // F11 itself is the game's, wherever the keys are: the menu only shows it.
     m_fullScreen->setShortcutContext(Qt::WidgetShortcut);
+    // The language of the game's words: as the computer speaks, or one chosen here. Each
+    // is named in its own words, so that whoever reads it finds it.
+    QMenu *languages = menuBar->addMenu(tr("Lan&guage"));
+    languages->setObjectName(QStringLiteral("mnuLanguage"));
+    auto *languageGroup = new QActionGroup(languages);
+    const QStringList codes = QStringList{QString()} + Language::available();
+    for (const QString &code : codes) {
+        QAction *action =
+            languages->addAction(code.isEmpty() ? tr("As This &Computer Speaks") : Language::nativeName(code));
+        action->setObjectName(QStringLiteral("mnuLanguage_%1").arg(code.isEmpty() ? QStringLiteral("system") : code));
+        action->setData(code);
+        action->setCheckable(true);
+        languageGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code] { emit languageRequested(code); });
+        m_languages.append(action);
+    }
     layout->setMenuBar(menuBar);
 
     const QSize design = twSize({6030, 6180});
@@ -89,22 +109,21 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
 
     const QFont buttonFont = uiFont(QStringLiteral("Arial"), 9.75, true);
     const QFont optionFont = uiFont(QStringLiteral("Arial"), 12);
-    m_play = makeButton(client, "cmdPlay", QStringLiteral("&Play"), {4680, 120, 1215, 495}, buttonFont);
+    m_play = makeButton(client, "cmdPlay", tr("&Play"), {4680, 120, 1215, 495}, buttonFont);
     m_play->setDefault(true);
-    QPushButton *quit = makeButton(client, "cmdQuit", QStringLiteral("&Quit"), {4680, 840, 1215, 495}, buttonFont);
+    QPushButton *quit = makeButton(client, "cmdQuit", tr("&Quit"), {4680, 840, 1215, 495}, buttonFont);
     // Only for a chosen child: Guest's menu is as it always was.
     m_practice = makeButton(client, "cmdPractice", tr("Pr&actice"), {4680, 1560, 1215, 495}, buttonFont);
     m_practice->hide();
-    QGroupBox *players = makeFrame(client, "Frame1", QStringLiteral("Number of Players"), {480, 480, 3615, 2055});
-    m_singlePlayer =
-        makeOption(players, "optSinglePlayer", QStringLiteral("&1 Player"), {600, 480, 2295, 495}, optionFont);
-    QRadioButton *multiPlayers = makeOption(players, "optMultiPlayers", QStringLiteral("&2 or Team Players"),
-                                            {600, 1080, 2535, 495}, optionFont);
-    QGroupBox *letterOrSound =
-        makeFrame(client, "fraLetterOrSound", QStringLiteral("Letters or Sounds"), {480, 3360, 3615, 2055});
-    m_letters = makeOption(letterOrSound, "optLetters", QStringLiteral("&Letters"), {600, 480, 2295, 495}, optionFont);
-    QRadioButton *sounds =
-        makeOption(letterOrSound, "optSounds", QStringLiteral("&Sounds"), {600, 1200, 2415, 375}, optionFont);
+    QGroupBox *players = makeFrame(client, "Frame1", tr("Number of Players"), {480, 480, 3615, 2055});
+    m_singlePlayer = makeOption(players, "optSinglePlayer", tr("&1 Player"), {600, 480, 2295, 495}, optionFont);
+    QRadioButton *multiPlayers =
+        makeOption(players, "optMultiPlayers", tr("&2 or Team Players"), {600, 1080, 2535, 495}, optionFont);
+    QGroupBox *letterOrSound = makeFrame(client, "fraLetterOrSound", tr("Letters or Sounds"), {480, 3360, 3615, 2055});
+    //: quiz mode: name the letters
+    m_letters = makeOption(letterOrSound, "optLetters", tr("&Letters"), {600, 480, 2295, 495}, optionFont);
+    //: quiz mode: name the sounds a letter makes with its vowels
+    QRadioButton *sounds = makeOption(letterOrSound, "optSounds", tr("&Sounds"), {600, 1200, 2415, 375}, optionFont);
 
     // The child who is playing, below the two frames; hidden while Guest plays.
     // It stands on a plain ground of its own, so that no face behind it hides a letter.
@@ -199,6 +218,12 @@ void MenuWindow::showChild(const QString &name, const QString &picture)
     m_practice->setVisible(!name.isEmpty());
 }
 
+void MenuWindow::showLanguageChosen(const QString &code)
+{
+    for (QAction *language : std::as_const(m_languages))
+        language->setChecked(language->data().toString() == code);
+}
+
 void MenuWindow::showFullScreenChosen(bool fullScreen)
 {
     m_fullScreen->setChecked(fullScreen);
@@ -206,9 +231,8 @@ void MenuWindow::showFullScreenChosen(bool fullScreen)
 
 void MenuWindow::closeEvent(QCloseEvent *event)
 {
-    if (!notAnsweredNo(m_platform.msgBox(),
-                       {QStringLiteral("Are you sure you want to quit?"), QStringLiteral("Confirm Exit"),
-                        MsgButtons::YesNo, MsgIcon::None, MsgResult::Yes})) {
+    if (!notAnsweredNo(m_platform.msgBox(), {tr("Are you sure you want to quit?"), tr("Confirm Exit"),
+                                             MsgButtons::YesNo, MsgIcon::None, MsgResult::Yes})) {
         event->ignore();
         return;
     }

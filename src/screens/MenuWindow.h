@@ -25,6 +25,9 @@ public:
     void showChild(const QString &name, const QString &picture);
     // Ticks Full Screen or not, as the game is shown.
     void showFullScreenChosen(bool fullScreen);
+    // Ticks the language chosen on this computer: a language's code, or none when the
+    // system's locale chooses.
+    void showLanguageChosen(const QString &code);
 
 public slots:
     void onPlayClicked();
@@ -45,6 +48,9 @@ signals:
     void progressRequested();
     // The player asks for every window filling the screen, or for the design's own size.
     void fullScreenRequested(bool fullScreen);
+    // The player chooses the language of the game's words: a language's code, or none for
+    // the system's.
+    void languageRequested(const QString &code);
     // The player answered the quit question: the menu is closing, and the backdrop with it.
     void quitConfirmed();
 
@@ -63,4 +69,5 @@ private:
     ChildPicture *m_childPicture = nullptr;
     QLabel *m_childName = nullptr;
     QAction *m_fullScreen = nullptr;
+    QList<QAction *> m_languages;
 };

@@ -240,8 +240,10 @@ void PracticeScreen::showQuestion()
         m_letter->setCaption(glyphOf(*q.asked));
     for (int i = 0; i < 4; ++i) {
         const ContentItem *option = q.options[size_t(i)];
-        m_answers[size_t(i)]->setCaption(
-            QStringLiteral("%1   %2").arg(QChar(u'A' + i), option ? option->name : QString()));
+        m_answers[size_t(i)]->setCaption(QStringLiteral("%1%2   %3")
+                                             .arg(QChar(u'A' + i),
+                                                  namesInHebrew() ? QStringLiteral("\u200E") : QString(),
+                                                  option ? shownName(*option) : QString()));
         m_answers[size_t(i)]->setEnabled(true);
         m_answers[size_t(i)]->setForeColor(Qt::black);
     }
@@ -268,7 +270,7 @@ void PracticeScreen::onAnswerClicked(int slot)
         for (AnswerLabel *answer : m_answers)
             answer->setEnabled(answer->index() == slot);
         m_answers[size_t(slot)]->setForeColor(Green);
-        m_explainText->setText(tr("Yes! That is %1.").arg(asked.name));
+        m_explainText->setText(tr("Yes! That is %1.").arg(shownName(asked)));
         setTextColour(m_explainText, Green);
         m_askedLetter->setVisible(false);
         m_askedName->setVisible(false);
@@ -289,12 +291,12 @@ void PracticeScreen::onAnswerClicked(int slot)
         return;
     }
     // What was picked, said and shown beside the letter asked: no buzzer, no box to close.
-    m_explainText->setText(tr("That is %1.").arg(picked.name));
+    m_explainText->setText(tr("That is %1.").arg(shownName(picked)));
     setTextColour(m_explainText, Red);
     m_askedLetter->setCaption(glyphOf(asked));
-    m_askedName->setText(asked.name);
+    m_askedName->setText(shownName(asked));
     m_pickedLetter->setCaption(glyphOf(picked));
-    m_pickedName->setText(picked.name);
+    m_pickedName->setText(shownName(picked));
     for (QWidget *part : std::initializer_list<QWidget *>{m_askedLetter, m_askedName, m_pickedLetter, m_pickedName})
         part->setVisible(true);
     m_explain->show();

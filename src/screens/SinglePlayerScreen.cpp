@@ -43,25 +43,28 @@ const QColor Red = bgrColour(0x0000FF);
 } // namespace
 
 SinglePlayerScreen::SinglePlayerScreen(GameContext &context, SinglePlayerGame &game)
-    : GameScreen(context, game, QStringLiteral("frmSinglePlayer"), QStringLiteral("Lumarek - Single Player")),
-      m_game(game)
+    : GameScreen(context, game, QStringLiteral("frmSinglePlayer"), tr("Lumarek - Single Player")), m_game(game)
 {
     createSharedLabels(Layout);
     createSharedControls(Layout);
 
-    m_nextQuestion = makeButton(this, "cmdNewQuestion", QStringLiteral("&Next Question"), {8400, 4920, 1695, 495},
+    m_nextQuestion = makeButton(this, "cmdNewQuestion", tr("&Next Question"), {8400, 4920, 1695, 495},
                                 uiFont(QStringLiteral("Arial"), 12));
     m_nextQuestion->setEnabled(false);
     connect(m_nextQuestion, &QPushButton::clicked, this, &SinglePlayerScreen::onNextQuestionClicked);
 
     const QFont arial = uiFont(QStringLiteral("Arial"), 12);
     setTextColour(m_countersFrame, Blue);
-    m_winRate =
-        counterLabel("lblPercentCorrect", QStringLiteral("% Correct"), {120, 840, 2415, 375}, arial, Blue, true);
-    m_wrongCount = counterLabel("lblWrong", QStringLiteral("# Wrong"), {1680, 480, 615, 255}, arial, Blue, true);
-    m_rightCount = counterLabel("lblCorrect", QStringLiteral("# Correct"), {360, 480, 615, 255}, arial, Blue, true);
-    counterLabel("Label2", QStringLiteral("Incorrect:"), {1440, 240, 1095, 375}, arial, Blue, false);
-    counterLabel("Label1", QStringLiteral("Correct:"), {240, 240, 975, 375}, arial, Blue, false);
+    //: placeholder of the win rate, replaced as soon as the game starts
+    m_winRate = counterLabel("lblPercentCorrect", tr("% Correct"), {120, 840, 2415, 375}, arial, Blue, true);
+    //: placeholder of the count of wrong answers, replaced as soon as the game starts
+    m_wrongCount = counterLabel("lblWrong", tr("# Wrong"), {1680, 480, 615, 255}, arial, Blue, true);
+    //: placeholder of the count of right answers, replaced as soon as the game starts
+    m_rightCount = counterLabel("lblCorrect", tr("# Correct"), {360, 480, 615, 255}, arial, Blue, true);
+    //: caption above the count of wrong answers
+    counterLabel("Label2", tr("Incorrect:"), {1440, 240, 1095, 375}, arial, Blue, false);
+    //: caption above the count of right answers
+    counterLabel("Label1", tr("Correct:"), {240, 240, 975, 375}, arial, Blue, false);
 
     // Next Question first (while enabled), then Menu, then the letter type, font sizes
     // and sound.
@@ -76,7 +79,7 @@ void SinglePlayerScreen::startScreen()
     m_game.start();
     m_rightCount->setText(QString::number(m_game.rightCount()));
     m_wrongCount->setText(QString::number(m_game.wrongCount()));
-    m_winRate->setText(QStringLiteral("Win Rate: 0%"));
+    m_winRate->setText(tr("Win Rate: 0%"));
 }
 
 void SinglePlayerScreen::resetForQuestion()
@@ -139,8 +142,8 @@ void SinglePlayerScreen::onAnswerClicked(int index)
                 m_context.sound.playFile(tryAgain);
         });
         steps([&] {
-            platform.msgBox().show({QStringLiteral("Incorrect.  Please Try Again."), QStringLiteral("Incorrect Answer"),
-                                    MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok});
+            platform.msgBox().show({tr("Incorrect.  Please Try Again."), tr("Incorrect Answer"), MsgButtons::Ok,
+                                    MsgIcon::Warning, MsgResult::Ok});
         });
         steps([&] { m_answers[index]->setForeColor(Qt::black); });
     }

@@ -92,7 +92,8 @@ void SplashWindow::createCaptions()
     m_title->setStyleSheet(QStringLiteral("color: #0000ff;"));
     m_title->hide();
 
-    m_presents = new QLabel(QStringLiteral("Presents"), m_frame);
+    //: the splash's caption between the maker's logo and the game's name: "(the maker) presents (the game)"
+    m_presents = new QLabel(tr("Presents"), m_frame);
     m_presents->setObjectName(QStringLiteral("lblPresents"));
     m_presents->setGeometry(twRect({120, 4680, 6615, 735}));
     m_presents->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -44,15 +44,14 @@ const GameScreenLayout Layout = [] {
 } // namespace
 
 TeamScreen::TeamScreen(GameContext &context, TeamGame &game)
-    : GameScreen(context, game, QStringLiteral("frmMultiPlayer"), QStringLiteral("Lumarek - Multi Players")),
-      m_game(game)
+    : GameScreen(context, game, QStringLiteral("frmMultiPlayer"), tr("Lumarek - Multi Players")), m_game(game)
 {
     createSharedLabels(Layout);
     setTextColour(m_whatLetter, Blue);
     createSharedControls(Layout);
 
-    m_newGame = makeButton(this, "cmdNewGame", QStringLiteral("&New Game"), {7560, 4680, 1695, 495},
-                           uiFont(QStringLiteral("Arial"), 12));
+    m_newGame =
+        makeButton(this, "cmdNewGame", tr("&New Game"), {7560, 4680, 1695, 495}, uiFont(QStringLiteral("Arial"), 12));
     m_newGame->setEnabled(false);
     connect(m_newGame, &QPushButton::clicked, this, &TeamScreen::onNewGameClicked);
 
@@ -60,8 +59,8 @@ TeamScreen::TeamScreen(GameContext &context, TeamGame &game)
     setTextColour(m_countersFrame, Blue);
     m_redScore = counterLabel("lblRedScore", QStringLiteral("0"), {2040, 720, 615, 255}, arialBold, Red, true);
     m_blueScore = counterLabel("lblBlueScore", QStringLiteral("0"), {480, 720, 615, 255}, arialBold, Blue, true);
-    counterLabel("Label2", QStringLiteral("Red Team:"), {1680, 240, 1335, 375}, arialBold, Red, false);
-    counterLabel("Label1", QStringLiteral("Blue Team:"), {120, 240, 1335, 375}, arialBold, Blue, false);
+    counterLabel("Label2", tr("Red Team:"), {1680, 240, 1335, 375}, arialBold, Red, false);
+    counterLabel("Label1", tr("Blue Team:"), {120, 240, 1335, 375}, arialBold, Blue, false);
 
     setTabOrderAfter(m_newGame);
 
@@ -96,11 +95,10 @@ void TeamScreen::newGame()
     m_game.newGame();
     showScores();
     m_newGame->setEnabled(false);
-    m_context.platform.msgBox().show(
-        {QStringLiteral("BLUE TEAM, you're up first.  If you're right, you get 2 points.  ")
-             + QStringLiteral("But if you're wrong, the RED TEAM has the chance to steal for 1 point.  ")
-             + QStringLiteral("Good Luck!"),
-         QStringLiteral("BLUE TEAM'S TURN"), MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
+    m_context.platform.msgBox().show({tr("BLUE TEAM, you're up first.  If you're right, you get 2 points.  "
+                                         "But if you're wrong, the RED TEAM has the chance to steal for 1 point.  "
+                                         "Good Luck!"),
+                                      tr("BLUE TEAM'S TURN"), MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
     startNewQuestion();
 }
 
@@ -144,9 +142,13 @@ void TeamScreen::onAnswerClicked(int index)
         });
         steps([&] { showFeedback(true); });
         steps([&] {
-            boxes.show({teamName(team) + QStringLiteral(" scores ")
-                            + (outcome.points == 1 ? QStringLiteral("1 point!") : QStringLiteral("2 points!")),
-                        teamName(team) + QStringLiteral(" SCORES"), MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
+            //: %1 is the team's name, "BLUE TEAM" or "RED TEAM"
+            const QString onePoint = tr("%1 scores 1 point!");
+            //: %1 is the team's name, "BLUE TEAM" or "RED TEAM"
+            const QString twoPoints = tr("%1 scores 2 points!");
+            boxes.show({(outcome.points == 1 ? onePoint : twoPoints).arg(teamName(team)),
+                        //: title of the box; %1 is the team's name, "BLUE TEAM" or "RED TEAM"
+                        tr("%1 SCORES").arg(teamName(team)), MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
         });
         steps([&] { (team == BlueTeam ? m_blueScore : m_redScore)->setText(QString::number(m_game.score(team))); });
         steps([&] { setAnswersEnabled(false); });
@@ -164,9 +166,9 @@ void TeamScreen::onAnswerClicked(int index)
         steps([&] { showFeedback(false); });
         steps([&] {
             // The team that missed hands the question to the other, who may steal it.
-            boxes.show({QStringLiteral("Incorrect.  The ") + teamName(otherTeam(team))
-                            + QStringLiteral(" gets a chance to steal."),
-                        QStringLiteral("Incorrect Answer"), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok});
+            //: %1 is the other team's name, "BLUE TEAM" or "RED TEAM"
+            boxes.show({tr("Incorrect.  The %1 gets a chance to steal.").arg(teamName(otherTeam(team))),
+                        tr("Incorrect Answer"), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok});
         });
         steps([&] { colourByTurn(m_game.turn()); });
     }
@@ -177,14 +179,14 @@ void TeamScreen::winnerPrompt()
     MsgBox &boxes = m_context.platform.msgBox();
     const QString winner = teamName(m_game.winner());
     const MsgResult again =
-        boxes.show({QStringLiteral("The ") + winner + QStringLiteral(" wins!") + QStringLiteral("\r\n")
-                        + QStringLiteral("Do you want to play again?"),
-                    QStringLiteral("WE HAVE A WINNER!"), MsgButtons::YesNo, MsgIcon::None, MsgResult::Yes});
+        //: %1 is the winning team's name, "BLUE TEAM" or "RED TEAM"
+        boxes.show({tr("The %1 wins!").arg(winner) + QStringLiteral("\r\n") + tr("Do you want to play again?"),
+                    tr("WE HAVE A WINNER!"), MsgButtons::YesNo, MsgIcon::None, MsgResult::Yes});
     if (again == MsgResult::Yes) {
         newGame();
         return;
     }
-    boxes.show({QStringLiteral("GAME OVER"), QStringLiteral("THE END"), MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
+    boxes.show({tr("GAME OVER"), tr("THE END"), MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
     m_newGame->setEnabled(true);
 }
 

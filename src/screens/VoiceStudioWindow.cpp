@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGridLayout>
@@ -32,21 +33,42 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-const QString VoiceStudioWindow::NothingHeard =
-    QStringLiteral("Nothing was heard. Try again closer to the microphone.");
-const QString VoiceStudioWindow::NoMicrophone =
-    QStringLiteral("No microphone was found, so nothing can be recorded now. You can still play the clips, go back to "
-                   "the built-in clips and make, rename, delete and choose voices.");
-const QString VoiceStudioWindow::MicrophoneGone =
-    QStringLiteral("The microphone is gone or sends no sound (unplugged?), so the recording stopped and nothing was "
-                   "kept. Plug it in again, then press R.");
-const QString VoiceStudioWindow::MicrophoneBack = QStringLiteral("A microphone is ready: press R to record.");
+namespace {
+// The messages a person can act on, marked for translation here and shown through tr().
+const char NothingHeardText[] =
+    QT_TRANSLATE_NOOP("VoiceStudioWindow", "Nothing was heard. Try again closer to the microphone.");
+const char NoMicrophoneText[] = QT_TRANSLATE_NOOP(
+    "VoiceStudioWindow",
+    "No microphone was found, so nothing can be recorded now. You can still play the clips, go back to "
+    "the built-in clips and make, rename, delete and choose voices.");
+const char MicrophoneGoneText[] =
+    QT_TRANSLATE_NOOP("VoiceStudioWindow",
+                      "The microphone is gone or sends no sound (unplugged?), so the recording stopped and nothing was "
+                      "kept. Plug it in again, then press R.");
+const char MicrophoneBackText[] = QT_TRANSLATE_NOOP("VoiceStudioWindow", "A microphone is ready: press R to record.");
+} // namespace
+
+const QString VoiceStudioWindow::NothingHeard = QString::fromUtf8(NothingHeardText);
+const QString VoiceStudioWindow::NoMicrophone = QString::fromUtf8(NoMicrophoneText);
+const QString VoiceStudioWindow::MicrophoneGone = QString::fromUtf8(MicrophoneGoneText);
+const QString VoiceStudioWindow::MicrophoneBack = QString::fromUtf8(MicrophoneBackText);
 
 namespace {
 enum Column { GlyphColumn, NameColumn, MarkColumn };
 constexpr int GlyphsRole = Qt::UserRole + 1;
-const QString Recorded = QStringLiteral("\u2714 recorded");
-const QString BuiltIn = QStringLiteral("built-in");
+
+// What the list says of a clip: recorded in this voice, or the built-in clip.
+QString recordedMark()
+{
+    //: a clip the chosen voice has a recording of
+    return QCoreApplication::translate("VoiceStudioWindow", "\u2714 recorded");
+}
+
+QString builtInMark()
+{
+    //: a clip the chosen voice has no recording of: the game plays its own
+    return QCoreApplication::translate("VoiceStudioWindow", "built-in");
+}
 
 QFont printedLetters(double pointSize)
 {
@@ -115,25 +137,25 @@ VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, S
     setAttribute(Qt::WA_DeleteOnClose);
     // What a killed run left in the temporary folder goes now.
     ScratchFolder::removeAbandoned();
-    setWindowTitle(QStringLiteral("Voices"));
+    setWindowTitle(tr("Voices"));
     setModal(false);
     setFont(uiFont(QStringLiteral("Arial"), 10));
 
     // The voice: which one the game speaks with, and making, renaming and deleting voices.
-    auto *voiceLabel = new QLabel(QStringLiteral("&Voice the game speaks with:"), this);
+    auto *voiceLabel = new QLabel(tr("&Voice the game speaks with:"), this);
     m_voiceBox = new QComboBox(this);
     m_voiceBox->setObjectName(QStringLiteral("cboVoice"));
     m_voiceBox->setMinimumContentsLength(18);
     voiceLabel->setBuddy(m_voiceBox);
-    auto *nameLabel = new QLabel(QStringLiteral("N&ame:"), this);
+    auto *nameLabel = new QLabel(tr("N&ame:"), this);
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("txtVoiceName"));
     m_nameEdit->setMaxLength(40);
-    m_nameEdit->setPlaceholderText(QStringLiteral("e.g. Our class"));
+    m_nameEdit->setPlaceholderText(tr("e.g. Our class"));
     nameLabel->setBuddy(m_nameEdit);
-    m_newVoice = button(this, "cmdNewVoice", QStringLiteral("&New voice"));
-    m_renameVoice = button(this, "cmdRenameVoice", QStringLiteral("Rena&me voice"));
-    m_deleteVoice = button(this, "cmdDeleteVoice", QStringLiteral("&Delete voice"));
+    m_newVoice = button(this, "cmdNewVoice", tr("&New voice"));
+    m_renameVoice = button(this, "cmdRenameVoice", tr("Rena&me voice"));
+    m_deleteVoice = button(this, "cmdDeleteVoice", tr("&Delete voice"));
     // Two rows, so the studio fits a small screen: the voice chosen; then a name for a voice
     // and what to do with it.
     auto *voiceRows = new QGridLayout;
@@ -155,8 +177,14 @@ VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, S
     const QList<SpokenClip> &clips = spokenClips();
     m_clips = new QTableWidget(int(clips.size()), 3, this);
     m_clips->setObjectName(QStringLiteral("lstClips"));
-    m_clips->setHorizontalHeaderLabels(
-        {QStringLiteral("Letters"), QStringLiteral("Name"), QStringLiteral("This voice")});
+    m_clips->setHorizontalHeaderLabels({
+        //: heading of the list of clips: the letters a clip says
+        tr("Letters"),
+        //: heading of the list of clips: the clip's name
+        tr("Name"),
+        //: heading of the list of clips: whether the chosen voice has a recording of the clip
+        tr("This voice"),
+    });
     m_clips->verticalHeader()->hide();
     m_clips->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_clips->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -168,7 +196,7 @@ VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, S
         glyphs->setData(GlyphsRole, QVariant::fromValue(QByteArrayList(clips[i].glyphs)));
         m_clips->setItem(i, GlyphColumn, glyphs);
         m_clips->setItem(i, NameColumn, new QTableWidgetItem(clips[i].name));
-        m_clips->setItem(i, MarkColumn, new QTableWidgetItem(BuiltIn));
+        m_clips->setItem(i, MarkColumn, new QTableWidgetItem(builtInMark()));
     }
     m_clips->resizeColumnsToContents();
     m_clips->resizeRowsToContents();
@@ -183,28 +211,29 @@ VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, S
     m_clipName = new QLabel(this);
     m_clipName->setObjectName(QStringLiteral("lblClipName"));
     m_clipName->setFont(uiFont(QStringLiteral("Arial"), 18, true));
-    m_play = button(this, "cmdPlayClip", QStringLiteral("&Play what the game plays"));
-    m_record = button(this, "cmdRecord", QStringLiteral("&Record"));
+    m_play = button(this, "cmdPlayClip", tr("&Play what the game plays"));
+    m_record = button(this, "cmdRecord", tr("&Record"));
     m_level = new QProgressBar(this);
     m_level->setObjectName(QStringLiteral("barLevel"));
     m_level->setRange(0, 100);
     m_level->setTextVisible(false);
     m_level->setFocusPolicy(Qt::NoFocus);
-    m_hear = button(this, "cmdHearTake", QStringLiteral("&Hear the take"));
-    m_keep = button(this, "cmdKeepTake", QStringLiteral("&Keep it and go on"));
-    m_throwAway = button(this, "cmdThrowAway", QStringLiteral("&Throw it away"));
-    m_builtIn = button(this, "cmdBuiltIn", QStringLiteral("Back to the &built-in clip"));
+    m_hear = button(this, "cmdHearTake", tr("&Hear the take"));
+    m_keep = button(this, "cmdKeepTake", tr("&Keep it and go on"));
+    m_throwAway = button(this, "cmdThrowAway", tr("&Throw it away"));
+    m_builtIn = button(this, "cmdBuiltIn", tr("Back to the &built-in clip"));
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_status->setWordWrap(true);
     m_status->setMinimumHeight(QFontMetrics(m_status->font()).lineSpacing() * 2);
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto *keys = new QLabel(QStringLiteral("Keys: R records and stops \u2022 Enter keeps the take and goes to the next "
-                                           "clip \u2022 P plays \u2022 H hears the take \u2022 T throws it away \u2022 "
-                                           "B goes back to the built-in clip \u2022 Esc closes"),
+    //: R, Enter, P, H, T, B and Esc are the keys themselves, whatever the language
+    auto *keys = new QLabel(tr("Keys: R records and stops \u2022 Enter keeps the take and goes to the next "
+                               "clip \u2022 P plays \u2022 H hears the take \u2022 T throws it away \u2022 "
+                               "B goes back to the built-in clip \u2022 Esc closes"),
                             this);
     keys->setWordWrap(true);
-    auto *close = button(this, "cmdClose", QStringLiteral("&Close"));
+    auto *close = button(this, "cmdClose", tr("&Close"));
 
     // The clip: its letters and name side by side, and what can be done with it.
     auto *clipRow = new QHBoxLayout;
@@ -290,7 +319,7 @@ VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, S
     centreOnScreen(this);
     m_hadMicrophone = m_platform.microphone().available();
     if (!m_hadMicrophone)
-        say(NoMicrophone);
+        say(tr(NoMicrophoneText));
     m_microphoneWatch = new QTimer(this);
     m_microphoneWatch->setInterval(500);
     connect(m_microphoneWatch, &QTimer::timeout, this, &VoiceStudioWindow::watchMicrophone);
@@ -305,10 +334,10 @@ void VoiceStudioWindow::watchMicrophone()
     m_hadMicrophone = present;
     // What the status line says of the microphone follows it; anything else stays.
     const QString said = m_status->text();
-    if (present && (said == NoMicrophone || said == MicrophoneGone))
-        say(MicrophoneBack);
-    else if (!present && !isRecording() && said != MicrophoneGone)
-        say(NoMicrophone);
+    if (present && (said == tr(NoMicrophoneText) || said == tr(MicrophoneGoneText)))
+        say(tr(MicrophoneBackText));
+    else if (!present && !isRecording() && said != tr(MicrophoneGoneText))
+        say(tr(NoMicrophoneText));
 }
 
 VoiceStudioWindow::~VoiceStudioWindow()
@@ -342,7 +371,7 @@ void VoiceStudioWindow::fillVoices(const QString &select)
 {
     const QSignalBlocker quiet(m_voiceBox);
     m_voiceBox->clear();
-    m_voiceBox->addItem(QStringLiteral("Built-in voice"), QString());
+    m_voiceBox->addItem(tr("Built-in voice"), QString());
     for (const QString &voice : m_voices.voices())
         m_voiceBox->addItem(voice, voice);
     m_voiceBox->setCurrentIndex(std::max(0, m_voiceBox->findData(select)));
@@ -353,7 +382,7 @@ void VoiceStudioWindow::onVoiceChosen()
 {
     say(QString()); // what was said was of the voice before
     dropRecording();
-    dropTake(QStringLiteral("The take was not kept: another voice was chosen."));
+    dropTake(tr("The take was not kept: another voice was chosen."));
     const QString voice = currentVoice();
     // What a save cut short left in the voice's folder goes now.
     if (!voice.isEmpty())
@@ -366,7 +395,8 @@ void VoiceStudioWindow::onVoiceChosen()
     refreshButtons();
     // Said once: the choice is not tried again until another voice is chosen.
     if (!kept)
-        say(reason + QStringLiteral(" The game speaks with this voice until it ends."));
+        //: %1 is why the voice could not be chosen, a sentence of its own
+        say(tr("%1 The game speaks with this voice until it ends.").arg(reason));
 }
 
 void VoiceStudioWindow::refreshMarks()
@@ -380,9 +410,9 @@ void VoiceStudioWindow::refreshMarks()
     for (int i = 0; i < clips.size(); ++i) {
         const bool own = recorded.contains(clips[i].file.toLower());
         count += own ? 1 : 0;
-        m_clips->item(i, MarkColumn)->setText(own ? Recorded : BuiltIn);
+        m_clips->item(i, MarkColumn)->setText(own ? recordedMark() : builtInMark());
     }
-    m_count->setText(QStringLiteral("%1 of %2 recorded").arg(count).arg(clips.size()));
+    m_count->setText(tr("%1 of %2 recorded").arg(count).arg(clips.size()));
 }
 
 int VoiceStudioWindow::firstClipToRecord() const
@@ -390,7 +420,7 @@ int VoiceStudioWindow::firstClipToRecord() const
     if (currentVoice().isEmpty())
         return 0;
     for (int i = 0; i < m_clips->rowCount(); ++i)
-        if (m_clips->item(i, MarkColumn)->text() != Recorded)
+        if (m_clips->item(i, MarkColumn)->text() != recordedMark())
             return i;
     return 0;
 }
@@ -403,12 +433,12 @@ void VoiceStudioWindow::refreshButtons()
     m_deleteVoice->setEnabled(ownVoice);
     m_play->setEnabled(clip && !isRecording());
     m_record->setEnabled(clip);
-    m_record->setText(isRecording() ? QStringLiteral("&Stop") : QStringLiteral("&Record"));
+    m_record->setText(isRecording() ? tr("&Stop") : tr("&Record"));
     m_hear->setEnabled(hasTake() && !isRecording());
     m_keep->setEnabled(hasTake() && !isRecording());
     m_throwAway->setEnabled(hasTake() && !isRecording());
     m_builtIn->setEnabled(ownVoice && clip && !isRecording()
-                          && m_clips->item(currentClip(), MarkColumn)->text() == Recorded);
+                          && m_clips->item(currentClip(), MarkColumn)->text() == recordedMark());
     if (!isRecording())
         m_level->setValue(0);
 }
@@ -418,10 +448,10 @@ void VoiceStudioWindow::onClipSelected()
     say(QString()); // what was said was of the clip before
     if (isRecording() && m_recordingClip != currentClip()) {
         dropRecording();
-        say(QStringLiteral("The recording was stopped: another clip was chosen."));
+        say(tr("The recording was stopped: another clip was chosen."));
     }
     if (hasTake() && m_takeClip != currentClip())
-        dropTake(QStringLiteral("The take of \"%1\" was not kept.").arg(clipName(m_takeClip)));
+        dropTake(tr("The take of \"%1\" was not kept.").arg(clipName(m_takeClip)));
     while (QLayoutItem *item = m_glyphRow->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -462,14 +492,14 @@ void VoiceStudioWindow::startRecording()
     if (clip < 0)
         return;
     if (currentVoice().isEmpty()) {
-        say(QStringLiteral("The built-in voice cannot be recorded over. Type a name for your own voice, such as "
-                           "\"Our class\", and press New voice; then record."));
+        say(tr("The built-in voice cannot be recorded over. Type a name for your own voice, such as "
+               "\"Our class\", and press New voice; then record."));
         return;
     }
     Microphone &microphone = m_platform.microphone();
     if (!microphone.available()) {
         m_hadMicrophone = false; // and the line goes once one is plugged in
-        say(NoMicrophone);
+        say(tr(NoMicrophoneText));
         return;
     }
     dropTake();
@@ -482,13 +512,13 @@ void VoiceStudioWindow::startRecording()
             Takes::SampleRate, [this](const std::int16_t *samples, std::size_t count) { onSamples(samples, count); },
             [this] { onMicrophoneLost(); })) {
         m_recorder.reset();
-        say(QStringLiteral("The microphone could not be opened. Check that it is connected and that no other "
-                           "program is using it, then try again."));
+        say(tr("The microphone could not be opened. Check that it is connected and that no other "
+               "program is using it, then try again."));
         refreshButtons();
         return;
     }
-    say(QStringLiteral("Recording \"%1\"\u2026 Say it now. The recording stops by itself when you stop speaking "
-                       "(or press R).")
+    say(tr("Recording \"%1\"\u2026 Say it now. The recording stops by itself when you stop speaking "
+           "(or press R).")
             .arg(clipName(clip)));
     refreshButtons();
 }
@@ -518,7 +548,7 @@ void VoiceStudioWindow::onMicrophoneLost()
     m_recordingClip = -1;
     m_level->setValue(0);
     m_hadMicrophone = m_platform.microphone().available();
-    say(MicrophoneGone);
+    say(tr(MicrophoneGoneText));
     refreshButtons();
 }
 
@@ -543,7 +573,7 @@ void VoiceStudioWindow::finishRecording()
     m_stopping = false;
     m_recordingClip = -1;
     if (!take.heard) {
-        say(NothingHeard);
+        say(tr(NothingHeardText));
         refreshButtons();
         return;
     }
@@ -557,8 +587,8 @@ void VoiceStudioWindow::finishRecording()
     if (!file.open(QIODevice::WriteOnly) || file.write(m_take) != m_take.size())
         m_takeFile.clear();
     file.close();
-    say(QStringLiteral("Listen to the new take of \"%1\". Enter keeps it and goes to the next clip; R records it "
-                       "again; T throws it away.")
+    say(tr("Listen to the new take of \"%1\". Enter keeps it and goes to the next clip; R records it "
+           "again; T throws it away.")
             .arg(clipName(clip)));
     refreshButtons();
     hearTake();
@@ -585,7 +615,7 @@ void VoiceStudioWindow::throwTakeAway()
 {
     if (!hasTake() || isRecording())
         return;
-    dropTake(QStringLiteral("The take was thrown away. Press R to record \"%1\" again.").arg(clipName(currentClip())));
+    dropTake(tr("The take was thrown away. Press R to record \"%1\" again.").arg(clipName(currentClip())));
 }
 
 void VoiceStudioWindow::keepTake()
@@ -606,9 +636,9 @@ void VoiceStudioWindow::keepTake()
     refreshMarks();
     if (kept + 1 < m_clips->rowCount()) {
         m_clips->setCurrentCell(kept + 1, NameColumn);
-        say(QStringLiteral("\"%1\" is kept. Next: \"%2\". Press R to record it.").arg(clip.name, clipName(kept + 1)));
+        say(tr("\"%1\" is kept. Next: \"%2\". Press R to record it.").arg(clip.name, clipName(kept + 1)));
     } else {
-        say(QStringLiteral("\"%1\" is kept. That was the last clip.").arg(clip.name));
+        say(tr("\"%1\" is kept. That was the last clip.").arg(clip.name));
     }
     refreshButtons();
 }
@@ -617,15 +647,14 @@ void VoiceStudioWindow::revertToBuiltIn()
 {
     const QString voice = currentVoice();
     const int clip = currentClip();
-    if (voice.isEmpty() || clip < 0 || isRecording() || m_clips->item(clip, MarkColumn)->text() != Recorded)
+    if (voice.isEmpty() || clip < 0 || isRecording() || m_clips->item(clip, MarkColumn)->text() != recordedMark())
         return;
     const SpokenClip &c = spokenClips().at(clip);
-    if (!notAnsweredNo(
-            m_platform.msgBox(),
-            {QStringLiteral("Go back to the built-in clip of \"%1\"? The recording of it in the voice \"%2\" "
-                            "will be deleted.")
-                 .arg(c.name, voice),
-             QStringLiteral("Voices"), MsgButtons::YesNo, MsgIcon::None, MsgResult::No}))
+    if (!notAnsweredNo(m_platform.msgBox(),
+                       {tr("Go back to the built-in clip of \"%1\"? The recording of it in the voice \"%2\" "
+                           "will be deleted.")
+                            .arg(c.name, voice),
+                        tr("Voices"), MsgButtons::YesNo, MsgIcon::None, MsgResult::No}))
         return;
     QString reason;
     if (!m_voices.removeClip(voice, c.file, &reason)) {
@@ -635,7 +664,7 @@ void VoiceStudioWindow::revertToBuiltIn()
     m_sound.clipChanged(c.file);
     refreshMarks();
     refreshButtons();
-    say(QStringLiteral("\"%1\" is the built-in clip again.").arg(c.name));
+    say(tr("\"%1\" is the built-in clip again.").arg(c.name));
 }
 
 void VoiceStudioWindow::newVoice()
@@ -643,7 +672,7 @@ void VoiceStudioWindow::newVoice()
     const QString name = m_nameEdit->text().trimmed();
     QString reason;
     if (name.isEmpty()) {
-        say(QStringLiteral("Type a name for the new voice in the Name field, then press New voice."));
+        say(tr("Type a name for the new voice in the Name field, then press New voice."));
         m_nameEdit->setFocus();
         return;
     }
@@ -652,8 +681,8 @@ void VoiceStudioWindow::newVoice()
         return;
     }
     fillVoices(name);
-    say(QStringLiteral("The voice \"%1\" is made, and the game speaks with it. Choose a clip and press R to record "
-                       "it; every clip you do not record is the built-in one.")
+    say(tr("The voice \"%1\" is made, and the game speaks with it. Choose a clip and press R to record "
+           "it; every clip you do not record is the built-in one.")
             .arg(name));
     m_clips->setFocus();
 }
@@ -665,7 +694,7 @@ void VoiceStudioWindow::renameVoice()
     if (voice.isEmpty())
         return;
     if (name.isEmpty() || name == voice) {
-        say(QStringLiteral("Type the new name in the Name field, then press Rename voice."));
+        say(tr("Type the new name in the Name field, then press Rename voice."));
         m_nameEdit->setFocus();
         return;
     }
@@ -675,7 +704,7 @@ void VoiceStudioWindow::renameVoice()
         return;
     }
     fillVoices(name);
-    say(QStringLiteral("The voice \"%1\" is now called \"%2\".").arg(voice, name));
+    say(tr("The voice \"%1\" is now called \"%2\".").arg(voice, name));
     // Back to recording: the next R records, rather than typing into the name.
     m_clips->setFocus();
 }
@@ -686,19 +715,17 @@ void VoiceStudioWindow::deleteVoice()
     if (voice.isEmpty())
         return;
     const qsizetype recordings = m_voices.recordedClips(voice).size();
-    if (!notAnsweredNo(m_platform.msgBox(),
-                       {QStringLiteral("Delete the voice \"%1\" and its %2 recordings? This cannot be undone.")
-                            .arg(voice)
-                            .arg(recordings),
-                        QStringLiteral("Voices"), MsgButtons::YesNo, MsgIcon::Warning, MsgResult::No}))
+    if (!notAnsweredNo(
+            m_platform.msgBox(),
+            {tr("Delete the voice \"%1\" and its %2 recordings? This cannot be undone.").arg(voice).arg(recordings),
+             tr("Voices"), MsgButtons::YesNo, MsgIcon::Warning, MsgResult::No}))
         return;
     dropRecording();
     dropTake();
     QString reason;
     const bool removed = m_voices.remove(voice, &reason);
     fillVoices(removed ? QString() : voice);
-    say(removed ? QStringLiteral("The voice \"%1\" is deleted; the game speaks with the built-in voice.").arg(voice)
-                : reason);
+    say(removed ? tr("The voice \"%1\" is deleted; the game speaks with the built-in voice.").arg(voice) : reason);
 }
 
 void VoiceStudioWindow::keyPressEvent(QKeyEvent *event)
@@ -723,9 +750,9 @@ void VoiceStudioWindow::closeEvent(QCloseEvent *event)
 {
     dropRecording();
     if (hasTake()) {
-        const bool keep = notAnsweredNo(m_platform.msgBox(),
-                                        {QStringLiteral("Keep the new take of \"%1\"?").arg(clipName(m_takeClip)),
-                                         QStringLiteral("Voices"), MsgButtons::YesNo, MsgIcon::None, MsgResult::Yes});
+        const bool keep =
+            notAnsweredNo(m_platform.msgBox(), {tr("Keep the new take of \"%1\"?").arg(clipName(m_takeClip)),
+                                                tr("Voices"), MsgButtons::YesNo, MsgIcon::None, MsgResult::Yes});
         if (keep) {
             keepTake();
             if (hasTake()) { // it could not be saved: the studio stays, with the message

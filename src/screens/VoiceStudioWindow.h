@@ -36,7 +36,7 @@ public:
     VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, SoundPlayer &sound, QWidget *parent = nullptr);
     ~VoiceStudioWindow() override;
 
-    // The messages a person can act on.
+    // The messages a person can act on, in English; the status line shows them translated.
     static const QString NothingHeard;
     static const QString NoMicrophone;
     static const QString MicrophoneGone;

@@ -4,6 +4,7 @@
 #include "sound/PulseServer.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QMutex>
 #include <QTimer>
@@ -186,7 +187,9 @@ private:
         samples.format = PA_SAMPLE_S16LE;
         samples.rate = std::uint32_t(m_rate);
         samples.channels = 1;
-        m_stream = pa_stream_new(context, "Recording", &samples, nullptr);
+        //: the game's recording as the desktop's volume mixer lists it
+        const QByteArray name = QCoreApplication::translate("PulseMicrophone", "Recording").toUtf8();
+        m_stream = pa_stream_new(context, name.constData(), &samples, nullptr);
         if (!m_stream) {
             lose(m_recording);
             return;

@@ -42,8 +42,8 @@ bool VoiceLibrary::isValidName(const QString &name)
 
 QString VoiceLibrary::nameRules()
 {
-    return QStringLiteral("A voice's name has 1 to 40 characters, does not begin with a dot or a space, and has "
-                          "none of these: / \\ : * ? \" < > |");
+    return tr("A voice's name has 1 to 40 characters, does not begin with a dot or a space, and has none of these: "
+              "/ \\ : * ? \" < > |");
 }
 
 QStringList VoiceLibrary::voices() const
@@ -110,15 +110,15 @@ bool VoiceLibrary::create(const QString &name, QString *reason)
         return false;
     }
     if (m_folder.isEmpty()) {
-        *reason = QStringLiteral("There is no folder for voices on this computer.");
+        *reason = tr("There is no folder for voices on this computer.");
         return false;
     }
     if (const QString taken = nameTaken(name); !taken.isEmpty()) {
-        *reason = QStringLiteral("There is already a voice called \"%1\".").arg(taken);
+        *reason = tr("There is already a voice called \"%1\".").arg(taken);
         return false;
     }
     if (!QDir().mkpath(m_folder) || !QDir(m_folder).mkdir(name)) {
-        *reason = QStringLiteral("The folder %1 cannot be written.").arg(QDir::toNativeSeparators(m_folder));
+        *reason = tr("The folder %1 cannot be written.").arg(QDir::toNativeSeparators(m_folder));
         return false;
     }
     return true;
@@ -131,18 +131,19 @@ bool VoiceLibrary::rename(const QString &from, const QString &to, QString *reaso
         return false;
     }
     if (!exists(from)) {
-        *reason = QStringLiteral("There is no voice called \"%1\".").arg(from);
+        *reason = tr("There is no voice called \"%1\".").arg(from);
         return false;
     }
     if (from == to)
         return true;
     // Another voice of that name, unless only the letter case changes.
     if (const QString taken = nameTaken(to); !taken.isEmpty() && from.compare(to, Qt::CaseInsensitive) != 0) {
-        *reason = QStringLiteral("There is already a voice called \"%1\".").arg(taken);
+        *reason = tr("There is already a voice called \"%1\".").arg(taken);
         return false;
     }
     if (!QDir(m_folder).rename(from, to)) {
-        *reason = QStringLiteral("The voice \"%1\" could not be renamed: the folder %2 cannot be written.")
+        //: %1 is the voice's name, %2 the voices folder
+        *reason = tr("The voice \"%1\" could not be renamed: the folder %2 cannot be written.")
                       .arg(from, QDir::toNativeSeparators(m_folder));
         return false;
     }
@@ -154,13 +155,14 @@ bool VoiceLibrary::rename(const QString &from, const QString &to, QString *reaso
 bool VoiceLibrary::remove(const QString &voice, QString *reason)
 {
     if (!exists(voice)) {
-        *reason = QStringLiteral("There is no voice called \"%1\".").arg(voice);
+        *reason = tr("There is no voice called \"%1\".").arg(voice);
         return false;
     }
     // exists() has made sure that the folder is no link: what is removed lies inside it,
     // and links inside it are removed themselves, not followed.
     if (!QDir(folderOf(voice)).removeRecursively()) {
-        *reason = QStringLiteral("The voice \"%1\" could not be deleted whole: the folder %2 cannot be written.")
+        //: %1 is the voice's name, %2 its folder
+        *reason = tr("The voice \"%1\" could not be deleted whole: the folder %2 cannot be written.")
                       .arg(voice, QDir::toNativeSeparators(folderOf(voice)));
         return false;
     }
@@ -185,7 +187,8 @@ bool VoiceLibrary::saveClip(const QString &voice, const QString &clipFile, const
 {
     QString why;
     if (!exists(voice)) {
-        why = QStringLiteral("the voice's folder is missing or is a link");
+        //: why a recording could not be saved, given inside "...cannot be written (%2)..."
+        why = tr("the voice's folder is missing or is a link");
     } else {
         // A file of another letter case stands for the same clip: it gives way.
         const QString old = findClip(folderOf(voice), clipFile);
@@ -195,8 +198,9 @@ bool VoiceLibrary::saveClip(const QString &voice, const QString &clipFile, const
             return true;
         }
     }
-    *reason = QStringLiteral("The recording could not be saved: the folder %1 cannot be written (%2). The earlier "
-                             "recording is kept.")
+    //: %1 is the voice's folder, %2 why it cannot be written
+    *reason = tr("The recording could not be saved: the folder %1 cannot be written (%2). The earlier recording is "
+                 "kept.")
                   .arg(QDir::toNativeSeparators(folderOf(voice)), why);
     return false;
 }
@@ -207,7 +211,8 @@ bool VoiceLibrary::removeClip(const QString &voice, const QString &clipFile, QSt
     const QString old = exists(voice) ? findClip(folderOf(voice), clipFile) : QString();
     if (old.isEmpty() || removeFromFolder(folderOf(voice), QFileInfo(old).fileName(), &why))
         return true;
-    *reason = QStringLiteral("The recording could not be taken away: the folder %1 cannot be written (%2).")
+    //: %1 is the voice's folder, %2 why it cannot be written
+    *reason = tr("The recording could not be taken away: the folder %1 cannot be written (%2).")
                   .arg(QDir::toNativeSeparators(folderOf(voice)), why);
     return false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,8 @@
 // the rest from its built-in recordings. The voice the game speaks with is remembered
 // between runs; none chosen means the built-in voice.
 class VoiceLibrary {
+    Q_DECLARE_TR_FUNCTIONS(VoiceLibrary)
+
 public:
     VoiceLibrary(QString voicesFolder, QString settingsFile);
 

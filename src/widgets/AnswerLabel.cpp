@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "widgets/AnswerLabel.h"
 
+#include "widgets/TranslatedDesign.h"
+
 #include <QMouseEvent>
 
 AnswerLabel::AnswerLabel(int index, QWidget *parent) : QLabel(parent), m_index(index)
@@ -22,13 +24,33 @@ void AnswerLabel::setForeColor(const QColor &colour)
 void AnswerLabel::setCaption(const QString &text)
 {
     setText(text);
-    adjustSize();
+    fitToText();
+}
+
+QString AnswerLabel::s_namesFamily;
+
+void AnswerLabel::setNamesFamily(const QString &family)
+{
+    s_namesFamily = family;
 }
 
 void AnswerLabel::setLabelFont(const QFont &font)
 {
-    setFont(font);
+    QFont shown = font;
+    if (!s_namesFamily.isEmpty())
+        shown.setFamilies(QStringList{s_namesFamily} + font.families());
+    setFont(shown);
+    fitToText();
+}
+
+void AnswerLabel::fitToText()
+{
+    // It grows from where its text starts: the left edge, or the right one where the design
+    // has been mirrored for a language read right to left.
+    const int end = geometry().right();
     adjustSize();
+    if (TranslatedDesign::isMirrored(this))
+        move(end - width() + 1, y());
 }
 
 void AnswerLabel::mousePressEvent(QMouseEvent *event)
@@ -58,5 +80,5 @@ void AnswerLabel::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
     // It sizes itself to its text in whatever font it is given.
     if (event->type() == QEvent::FontChange)
-        adjustSize();
+        fitToText();
 }

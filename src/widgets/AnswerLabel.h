@@ -15,6 +15,9 @@ public:
     QColor foreColor() const { return m_colour; }
     void setCaption(const QString &text);
     void setLabelFont(const QFont &font);
+    // A font family tried first for every answer's text (a Hebrew font while answers are
+    // named in Hebrew script); none by default, as designed.
+    static void setNamesFamily(const QString &family);
 
 signals:
     void clicked(int index);
@@ -27,6 +30,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void fitToText();
+
+    static QString s_namesFamily;
+
     int m_index;
     QColor m_colour = Qt::black;
     bool m_pressed = false;

@@ -2,6 +2,7 @@
 #include "widgets/DesignScale.h"
 
 #include "platform/DesktopWindows.h"
+#include "widgets/TranslatedDesign.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -59,6 +60,9 @@ QList<DesignScale *> DesignScale::s_all;
 
 DesignScale *DesignScale::attach(QWidget *window, QWidget *root, QSize designSize)
 {
+    // Mirrored for a language read right to left, its texts fitted in another language;
+    // what it is then is its design.
+    TranslatedDesign::adapt(root, designSize.width());
     auto *scale = new DesignScale(window, root, designSize);
     if (s_filling)
         scale->followFilling();

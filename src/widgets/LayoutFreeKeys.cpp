@@ -37,6 +37,12 @@ bool isTextField(const QWidget *widget)
            || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
 }
 
+// Alt with the key of a letter, as a mnemonic asks for it ("&P" or "&p": Alt+P).
+QKeySequence altKey(QChar letter)
+{
+    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter.toUpper().unicode())));
+}
+
 Qt::Key qtKeyOf(QChar latin)
 {
     return latin.isDigit() ? Qt::Key(Qt::Key_0 + (latin.unicode() - '0'))
@@ -83,21 +89,29 @@ bool LayoutFreeKeys::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     const int qtKey = key->key();
-    // A key the layout already gives as a Latin letter or digit goes the usual way.
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        || (key->text().size() == 1 && isLatin(key->text().at(0))))
-        return QObject::eventFilter(watched, event);
-    const QChar latin = latinAtPlace(key->nativeScanCode());
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     QWidget *window = QApplication::activeWindow();
+    // A key the layout already gives as a Latin letter or digit goes the usual way, unless
+    // it is Alt with a letter that only a translation's mnemonic written in its own script
+    // answers (Alt+A for "&שחק" in Hebrew).
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        || (key->text().size() == 1 && isLatin(key->text().at(0)))) {
+        if (modifiers == Qt::AltModifier && window) {
+            const QChar latin = latinOf(key);
+            if (!mnemonicTarget(window, altKey(latin)) && activateMnemonic(window, {}, key->nativeScanCode()))
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    const QChar latin = latinAtPlace(key->nativeScanCode());
     if (latin.isNull() || !window)
         return QObject::eventFilter(watched, event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     const bool command = modifiers & (Qt::AltModifier | Qt::ControlModifier);
     if (!command && isTextField(QApplication::focusWidget()))
         return QObject::eventFilter(watched, event);
     if (activateShortcut(window, qtKeyOf(latin), modifiers))
         return true;
-    if (modifiers == Qt::AltModifier && activateMnemonic(window, latin))
+    if (modifiers == Qt::AltModifier && activateMnemonic(window, latin, key->nativeScanCode()))
         return true;
     return QObject::eventFilter(watched, event);
 }
@@ -114,35 +128,87 @@ bool LayoutFreeKeys::activateShortcut(QWidget *window, int key, Qt::KeyboardModi
     return false;
 }
 
-bool LayoutFreeKeys::activateMnemonic(QWidget *window, QChar letter)
+QObject *LayoutFreeKeys::mnemonicTarget(QWidget *window, const QKeySequence &wanted)
 {
-    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, qtKeyOf(letter)));
     const auto reachable = [window](const QWidget *w) {
         return w->isVisible() && w->isEnabled() && w->window() == window;
     };
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        if (reachable(button) && QKeySequence::mnemonic(button->text()) == wanted) {
-            button->setFocus(Qt::ShortcutFocusReason);
-            button->animateClick();
-            return true;
-        }
+        if (reachable(button) && QKeySequence::mnemonic(button->text()) == wanted)
+            return button;
     }
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (reachable(label) && label->buddy() && reachable(label->buddy())
-            && QKeySequence::mnemonic(label->text()) == wanted) {
-            label->buddy()->setFocus(Qt::ShortcutFocusReason);
-            return true;
-        }
+            && QKeySequence::mnemonic(label->text()) == wanted)
+            return label;
     }
     for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
         if (!reachable(bar))
             continue;
         for (QAction *action : bar->actions()) {
-            if (action->isEnabled() && action->isVisible() && QKeySequence::mnemonic(action->text()) == wanted) {
-                action->trigger();
-                return true;
-            }
+            if (action->isEnabled() && action->isVisible() && QKeySequence::mnemonic(action->text()) == wanted)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+bool LayoutFreeKeys::activateMnemonic(QWidget *window, QChar latin, quint32 nativeScanCode)
+{
+    // The Latin letter first, then what the key types in the layouts of the game's other
+    // languages: a translation's mnemonics are written in its own script.
+    QList<QKeySequence> wanted;
+    if (!latin.isNull())
+        wanted.append(altKey(latin));
+    for (const QChar letter : lettersAtPlace(nativeScanCode))
+        wanted.append(altKey(letter));
+    for (const QKeySequence &sequence : wanted) {
+        QObject *target = mnemonicTarget(window, sequence);
+        if (auto *button = qobject_cast<QAbstractButton *>(target)) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->animateClick();
+            return true;
+        }
+        if (auto *label = qobject_cast<QLabel *>(target)) {
+            label->buddy()->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        if (auto *action = qobject_cast<QAction *>(target)) {
+            action->trigger();
+            return true;
         }
     }
     return false;
+}
+
+QString LayoutFreeKeys::lettersAtPlace(quint32 nativeScanCode)
+{
+    // What the Hebrew (SI-1452) and the Russian (JCUKEN) layouts type at the letter keys'
+    // places, by the same key codes as latinAtPlace.
+    struct Row {
+        quint32 first;
+        const char16_t *hebrew;
+        const char16_t *russian;
+    };
+    static constexpr std::array<Row, 3> rows{{{24, u"/'\u05E7\u05E8\u05D0\u05D8\u05D5\u05DF\u05DD\u05E4",
+                                               u"\u0439\u0446\u0443\u043A\u0435\u043D\u0433\u0448\u0449\u0437"},
+                                              {38, u"\u05E9\u05D3\u05D2\u05DB\u05E2\u05D9\u05D7\u05DC\u05DA\u05E3",
+                                               u"\u0444\u044B\u0432\u0430\u043F\u0440\u043E\u043B\u0434\u0436"},
+                                              {52, u"\u05D6\u05E1\u05D1\u05D4\u05E0\u05DE\u05E6\u05EA\u05E5",
+                                               u"\u044F\u0447\u0441\u043C\u0438\u0442\u044C\u0431\u044E"}}};
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland")))
+        return {};
+    for (const Row &row : rows) {
+        const QString hebrew = QString::fromUtf16(row.hebrew);
+        const QString russian = QString::fromUtf16(row.russian);
+        if (nativeScanCode >= row.first && nativeScanCode < row.first + quint32(hebrew.size())) {
+            const qsizetype at = qsizetype(nativeScanCode - row.first);
+            QString letters(hebrew.at(at));
+            if (at < russian.size())
+                letters.append(russian.at(at));
+            return letters;
+        }
+    }
+    return {};
 }

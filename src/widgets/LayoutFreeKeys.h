@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QChar>
+#include <QKeySequence>
 #include <QObject>
+#include <QString>
 
 class QKeyEvent;
 class QWidget;
@@ -30,5 +32,8 @@ protected:
 
 private:
     static bool activateShortcut(QWidget *window, int key, Qt::KeyboardModifiers modifiers);
-    static bool activateMnemonic(QWidget *window, QChar letter);
+    static bool activateMnemonic(QWidget *window, QChar latin, quint32 nativeScanCode);
+    static QObject *mnemonicTarget(QWidget *window, const QKeySequence &wanted);
+    // The letters the game's other languages' layouts type at a key's place.
+    static QString lettersAtPlace(quint32 nativeScanCode);
 };

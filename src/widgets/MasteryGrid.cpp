@@ -218,11 +218,11 @@ void MasteryGrid::paintGrid(QPainter &p, const QRectF &area) const
             glyphArea.setBottom(cell.rect.bottom() - 16);
             // A long name is made smaller to fit its cell.
             QFont names = textFont(11);
-            const qreal wide = QFontMetricsF(names).horizontalAdvance(cell.item->name);
+            const qreal wide = QFontMetricsF(names).horizontalAdvance(shownName(*cell.item));
             if (wide > cell.rect.width() - 4)
                 names.setPixelSize(qMax(6, int(11 * (cell.rect.width() - 4) / wide)));
             p.setFont(names);
-            p.drawText(cell.rect.adjusted(1, 0, -1, -2), Qt::AlignHCenter | Qt::AlignBottom, cell.item->name);
+            p.drawText(cell.rect.adjusted(1, 0, -1, -2), Qt::AlignHCenter | Qt::AlignBottom, shownName(*cell.item));
         }
         p.setFont(glyphFont(m_kind == Letters ? 36 : 24));
         p.setLayoutDirection(Qt::LeftToRight);
@@ -274,18 +274,23 @@ QString MasteryGrid::describe(int cell) const
     const Cell &c = m_cells.at(cell);
     const ChildProgress &child = m_children.at(qMin(c.child, int(m_children.size()) - 1));
     const ItemCounts counts = child.counts(c.item->id);
-    QString text = c.item->name;
+    QString text = shownName(*c.item);
     if (m_kind == Class)
         text = child.child().name + QStringLiteral(", ") + text;
     if (counts.questions == 0)
-        return text + QStringLiteral(": not met yet");
-    return text
-           + QStringLiteral(": asked %1 %2, right at the first try %3 %4: %5")
-                 .arg(counts.questions)
-                 .arg(counts.questions == 1 ? QStringLiteral("time") : QStringLiteral("times"))
-                 .arg(counts.firstTryRight)
-                 .arg(counts.firstTryRight == 1 ? QStringLiteral("time") : QStringLiteral("times"),
-                      masteryText(child.mastery(c.item->id)));
+        //: %1 is a letter's or syllable's name (after the child's name in the class grid)
+        return tr("%1: not met yet").arg(text);
+    //: counted once, as in "asked 1 time"
+    const QString once = tr("time");
+    //: counted more than once (or none), as in "asked 9 times"
+    const QString often = tr("times");
+    // In one pass: a name is never read for placeholders.
+    //: %1 is a letter's or syllable's name; %2 and %4 are counts, each followed by the
+    //: word "time" or "times" (%3, %5); %6 is the state: not met yet, learning or known
+    return tr("%1: asked %2 %3, right at the first try %4 %5: %6")
+        .arg(text, QString::number(counts.questions), counts.questions == 1 ? once : often,
+             QString::number(counts.firstTryRight), counts.firstTryRight == 1 ? once : often,
+             masteryText(child.mastery(c.item->id)));
 }
 
 void MasteryGrid::select(int cell)

@@ -4,6 +4,7 @@
 #include "widgets/MasteryGrid.h"
 #include "widgets/UiFonts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -144,7 +145,8 @@ QString today()
 
 bool writeChild(const QString &path, const ChildProgress &child)
 {
-    const QString title = QStringLiteral("%1's progress").arg(child.child().name);
+    //: title of a child's report; %1 is the child's name
+    const QString title = QCoreApplication::translate("ProgressPdf", "%1's progress").arg(child.child().name);
     return write(path, title, [&](Pages &pages) {
         pages.text(title, 20, true, 2);
         pages.text(today(), 10, false, 10);
@@ -152,44 +154,62 @@ bool writeChild(const QString &path, const ChildProgress &child)
         for (const QString &line : totalLines(child))
             pages.text(line, 11, false, 1);
         pages.space(10);
-        pages.text(QStringLiteral("Letters"), 14, true);
+        //: heading of the grid of letters
+        pages.text(QCoreApplication::translate("ProgressPdf", "Letters"), 14, true);
         pages.legend();
         MasteryGrid letters(MasteryGrid::Letters);
         letters.setChildren({child});
         pages.grid(letters, pages.width() * 0.8);
-        pages.text(QStringLiteral("Mix-ups"), 14, true);
+        //: heading of the list of letters a child took for others
+        pages.text(QCoreApplication::translate("ProgressPdf", "Mix-ups"), 14, true);
         if (child.confusions().isEmpty())
-            pages.text(QStringLiteral("No mix-ups yet."), 11);
+            pages.text(QCoreApplication::translate("ProgressPdf", "No mix-ups yet."), 11);
         for (const Confusion &confusion : child.confusions().mid(0, 10))
             pages.text(confusionText(confusion), 11, false, 1);
         pages.newPage();
-        pages.text(QStringLiteral("Syllables"), 14, true);
+        //: heading of the grid of syllables
+        pages.text(QCoreApplication::translate("ProgressPdf", "Syllables"), 14, true);
         pages.legend();
         MasteryGrid syllables(MasteryGrid::Syllables);
         syllables.setChildren({child});
         pages.grid(syllables, pages.width() * 0.62);
-        pages.text(QStringLiteral("Sessions"), 14, true);
+        //: heading of the table of the child's times of play
+        pages.text(QCoreApplication::translate("ProgressPdf", "Sessions"), 14, true);
         const QList<qreal> widths{150, 80, 120, 100};
-        pages.row({QStringLiteral("Date"), QStringLiteral("Questions"), QStringLiteral("Right at the first try"),
-                   QStringLiteral("Time played")},
+        //: column heading: when a session started
+        pages.row({QCoreApplication::translate("ProgressPdf", "Date"),
+                   //: column heading: how many questions were asked
+                   QCoreApplication::translate("ProgressPdf", "Questions"),
+                   //: column heading: how many were answered right at the first try
+                   QCoreApplication::translate("ProgressPdf", "Right at the first try"),
+                   //: column heading: how long the session lasted
+                   QCoreApplication::translate("ProgressPdf", "Time played")},
                   widths, 10, true);
         for (const Session &session : child.sessions())
             pages.row({session.started.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
                        QString::number(session.questions), QString::number(session.firstTryRight),
-                       QStringLiteral("%1 min").arg((session.secondsPlayed + 30) / 60)},
+                       //: a session's length; %1 is a number of minutes
+                       QCoreApplication::translate("ProgressPdf", "%1 min").arg((session.secondsPlayed + 30) / 60)},
                       widths, 10);
     });
 }
 
 bool writeClass(const QString &path, const QList<ChildProgress> &children)
 {
-    const QString title = QStringLiteral("The class's progress");
+    //: title of the report on every child
+    const QString title = QCoreApplication::translate("ProgressPdf", "The class's progress");
     return write(path, title, [&](Pages &pages) {
         pages.text(title, 20, true, 2);
         pages.text(today(), 10, false, 10);
         const QList<qreal> widths{160, 70, 110, 80, 90};
-        pages.row({QStringLiteral("Child"), QStringLiteral("Questions"), QStringLiteral("Right at the first try"),
-                   QStringLiteral("Letters known"), QStringLiteral("Syllables known")},
+        //: column heading: the child's name
+        pages.row({QCoreApplication::translate("ProgressPdf", "Child"),
+                   //: column heading: how many questions were asked
+                   QCoreApplication::translate("ProgressPdf", "Questions"),
+                   //: column heading: how many were answered right at the first try
+                   QCoreApplication::translate("ProgressPdf", "Right at the first try"),
+                   QCoreApplication::translate("ProgressPdf", "Letters known"),
+                   QCoreApplication::translate("ProgressPdf", "Syllables known")},
                   widths, 10, true);
         for (const ChildProgress &child : children) {
             QStringList cells{child.child().name};
@@ -198,7 +218,8 @@ bool writeClass(const QString &path, const QList<ChildProgress> &children)
             pages.row(cells, widths, 10);
         }
         pages.space(10);
-        pages.text(QStringLiteral("Letters"), 14, true);
+        //: heading of the grid of letters
+        pages.text(QCoreApplication::translate("ProgressPdf", "Letters"), 14, true);
         pages.legend();
         // Forty children to a page.
         for (qsizetype from = 0; from < children.size(); from += 40) {

@@ -272,10 +272,11 @@ void TestContent::damagedContentIsReported_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("damaged");
     QTest::addColumn<QString>("fault");
-    const QString bet = QStringLiteral("05D1-05BC\t\u05D1\u05BC\tbet\tSounds\\bet.wav\t1\t-\t43\t43");
+    const QString bet =
+        QStringLiteral("05D1-05BC\t\u05D1\u05BC\tbet\tSounds\\bet.wav\t1\t-\t43\t43\t\u05D1\u05B5\u05BC\u05D9\u05EA");
     const auto betWith = [&](const QString &from, const QString &to) { return QString(bet).replace(from, to); };
     QTest::newRow("a column missing") << "05D1-05BC" << betWith(QStringLiteral("\t43\t43"), QStringLiteral("\t43"))
-                                      << "line <here>: 7 columns, expected 8";
+                                      << "line <here>: 8 columns, expected 9";
     QTest::newRow("an id in lower case") << "05D1-05BC"
                                          << betWith(QStringLiteral("05D1-05BC"), QStringLiteral("05d1-05bc"))
                                          << "line <here>: the id 05d1-05bc is not that of the text, 05D1-05BC";
@@ -284,7 +285,8 @@ void TestContent::damagedContentIsReported_data()
         << "line <here>: the id 05D1 is not that of the text, 05D1-05BC";
     QTest::newRow("marks out of canonical order")
         << "05E4-05B9-05BC"
-        << QStringLiteral("05E4-05BC-05B9\t\u05E4\u05BC\u05B9\tpoh\tSounds\\Poh.wav\t-\t31\tAB 50\tAB 50")
+        << QStringLiteral("05E4-05BC-05B9\t\u05E4\u05BC\u05B9\tpoh\tSounds\\Poh.wav\t-\t31\tAB 50\tAB "
+                          "50\t\u05E4\u05BC\u05D5\u05B9")
         << "line <here>: the text is not in NFD (its marks are not in canonical order)";
     QTest::newRow("a mark before the letter")
         << "05D1-05BC" << betWith(QStringLiteral("\u05D1\u05BC"), QStringLiteral("\u05BC\u05D1"))
@@ -305,8 +307,22 @@ void TestContent::damagedContentIsReported_data()
     QTest::newRow("an entry given twice") << "05D1-05BC" << betWith(QStringLiteral("\t1\t-"), QStringLiteral("\t0\t-"))
                                           << "line <here>: letter entry 0 is already on line 1";
     QTest::newRow("an item given twice") << "05D1-05BC"
-                                         << QStringLiteral("05D0\t\u05D0\taleph\tSounds\\Aleph.wav\t1\t-\t74\t74")
+                                         << QStringLiteral("05D0\t\u05D0\taleph\tSounds\\Aleph.wav\t1\t-\t74\t74\t"
+                                                           "\u05D0\u05B8\u05DC\u05B6\u05E3")
                                          << "line <here>: the id 05D0 is already on line 1";
+    QTest::newRow("a Hebrew name in Latin letters")
+        << "05D1-05BC" << betWith(QStringLiteral("\t\u05D1\u05B5\u05BC\u05D9\u05EA"), QStringLiteral("\tbet"))
+        << "line <here>: the Hebrew name: the text begins with U+0062, not with a Hebrew letter";
+    QTest::newRow("a Hebrew name with two spaces")
+        << "05D1-05BC"
+        << betWith(QStringLiteral("\t\u05D1\u05B5\u05BC\u05D9\u05EA"), QStringLiteral("\t\u05D1\u05BC  \u05D1"))
+        << "line <here>: the Hebrew name: '\u05D1\u05BC  \u05D1' is empty, or has a space too many";
+    // vet written as bet is: two answers would look alike.
+    QTest::newRow("one Hebrew name for two names")
+        << "05D1" << QStringLiteral("05D1\t\u05D1\tvet\tSounds\\vet.wav\t2\t-\t76\t76\t\u05D1\u05B5\u05BC\u05D9\u05EA")
+        << "in Letters mode, 'vet' is written both \u05D1\u05B5\u05BC\u05D9\u05EA and \u05D1\u05B5\u05BC\u05D9\u05EA, "
+           "or "
+           "\u05D1\u05B5\u05BC\u05D9\u05EA names both bet and vet";
     QTest::newRow("a syllable missing") << "05E1-05D5-05BC" << QString() << "no line has sound entry 5";
 }
 
