@@ -468,10 +468,6 @@
         <translation>&amp;מסך מלא</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>ש&amp;פה</translation>
-    </message>
-    <message>
         <source>As This &amp;Computer Speaks</source>
         <translation>&amp;כשפת המחשב</translation>
     </message>
@@ -520,6 +516,10 @@
     <message>
         <source>Confirm Exit</source>
         <translation>אישור יציאה</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;שפה</translation>
     </message>
 </context>
 <context>

@@ -468,10 +468,6 @@
         <translation>&amp;Полный экран</translation>
     </message>
     <message>
-        <source>Lan&amp;guage</source>
-        <translation>&amp;Язык</translation>
-    </message>
-    <message>
         <source>As This &amp;Computer Speaks</source>
         <translation>Язык этого &amp;компьютера</translation>
     </message>
@@ -520,6 +516,10 @@
     <message>
         <source>Confirm Exit</source>
         <translation>Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
-#include "content/Items.h"
+#include "app/GameLanguage.h"
 #include "platform/DesktopWindows.h"
 #include "platform/Display.h"
 #include "platform/FontInstaller.h"
@@ -11,9 +11,7 @@
 #include "platform/SettingsFile.h"
 #include "platform/SingleInstance.h"
 #include "platform/Version.h"
-#include "widgets/AnswerLabel.h"
 #include "widgets/Pictures.h"
-#include "widgets/TranslatedDesign.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -61,13 +59,7 @@ int main(int argc, char *argv[])
     Platform platform(Platform::nativeParts());
     // The game's words in the language chosen on this computer, or the system's, before any
     // window is made.
-    Language::install(Language::chosen(SettingsFile(platform.settingsFile())));
-    TranslatedDesign::setFittingTexts(Language::current() != QLatin1String("en"));
-    // In Hebrew a child reads the answers in Hebrew script, in a Hebrew font with vowel marks.
-    if (Language::isRightToLeft(Language::current())) {
-        setNamesInHebrew(true);
-        AnswerLabel::setNamesFamily(QStringLiteral("David CLM"));
-    }
+    speakLanguage(Language::chosen(SettingsFile(platform.settingsFile())));
     std::optional<GameApp> gameApp(std::in_place, platform);
     GameApp &game = *gameApp;
     std::optional<ProgramFonts> fonts;

@@ -21,9 +21,10 @@ int rightSlot(int entry)
 
 QString answerPrefix(int slot)
 {
-    // A name in Hebrew script is read right to left: a left-to-right mark keeps "A)" whole
-    // before it.
-    return QString(QChar(u'A' + slot)) + (namesInHebrew() ? QStringLiteral(")\u200E  ") : QStringLiteral(")  "));
+    // A name in Hebrew script is read right to left, "A)" first at the right: a right-to-left
+    // mark makes the line read so, and a left-to-right one keeps "A)" whole.
+    const QString key(QChar(u'A' + slot));
+    return namesInHebrew() ? QStringLiteral("\u200F%1)\u200E  ").arg(key) : key + QStringLiteral(")  ");
 }
 
 void buildQuestion(EntryDraw &draw, QuestionState &state, const QuestionView &view)

@@ -12,6 +12,7 @@
 #include "widgets/FacePicture.h"
 #include "widgets/GlyphLabel.h"
 #include "widgets/LayoutFreeKeys.h"
+#include "widgets/TranslatedDesign.h"
 #include "widgets/Twips.h"
 #include "widgets/UiFonts.h"
 #include "widgets/WindowPlacement.h"
@@ -175,7 +176,11 @@ void GameScreen::load()
     steps([&] { setGlyphFace(FontFiles::PrintFace); });
     steps([&] {
         QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
+        const int end = m_smileyLine->geometry().right();
         m_smileyLine->resize(display->geometry().width(), m_smileyLine->height());
+        // Mirrored for a language read right to left, it reaches out to the left instead.
+        if (TranslatedDesign::isMirrored(m_smileyLine))
+            m_smileyLine->move(end - m_smileyLine->width() + 1, m_smileyLine->y());
     });
     steps([&] { m_smileyLine->setFile(platform.files().localPath(dataPath(FeedbackPaths::SmileyLine))); });
     steps([&] { m_dancingSmiley->setFile(platform.files().localPath(dataPath(FeedbackPaths::DancingSmiley))); });

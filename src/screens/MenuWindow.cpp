@@ -11,6 +11,7 @@
 #include "widgets/Controls.h"
 #include "widgets/DesignScale.h"
 #include "widgets/FacePicture.h"
+#include "widgets/TranslatedDesign.h"
 #include "widgets/Twips.h"
 #include "widgets/UiFonts.h"
 #include "widgets/WindowPlacement.h"
@@ -74,9 +75,10 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     m_fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
     // F11 itself is the game's, wherever the keys are: the menu only shows it.
     m_fullScreen->setShortcutContext(Qt::WidgetShortcut);
-    // The language of the game's words: as the computer speaks, or one chosen here. Each
-    // is named in its own words, so that whoever reads it finds it.
-    QMenu *languages = menuBar->addMenu(tr("Lan&guage"));
+    // The language of the game's words: as the computer speaks, or one chosen here, each
+    // named in its own words so that whoever reads it finds it. Under Display, as the menu
+    // bar has no room for another title at the menu's width.
+    QMenu *languages = display->addMenu(tr("&Language"));
     languages->setObjectName(QStringLiteral("mnuLanguage"));
     auto *languageGroup = new QActionGroup(languages);
     const QStringList codes = QStringList{QString()} + Language::available();
@@ -93,6 +95,7 @@ MenuWindow::MenuWindow(QuizTables &tables, Platform &platform, QWidget *parent)
     layout->setMenuBar(menuBar);
 
     const QSize design = twSize({6030, 6180});
+    TranslatedDesign::fitBar(menuBar, design.width());
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(design);

@@ -240,9 +240,9 @@ void PracticeScreen::showQuestion()
         m_letter->setCaption(glyphOf(*q.asked));
     for (int i = 0; i < 4; ++i) {
         const ContentItem *option = q.options[size_t(i)];
-        m_answers[size_t(i)]->setCaption(QStringLiteral("%1%2   %3")
+        m_answers[size_t(i)]->setCaption(QStringLiteral("%2%1   %3")
                                              .arg(QChar(u'A' + i),
-                                                  namesInHebrew() ? QStringLiteral("\u200E") : QString(),
+                                                  namesInHebrew() ? QStringLiteral("\u200F") : QString(),
                                                   option ? shownName(*option) : QString()));
         m_answers[size_t(i)]->setEnabled(true);
         m_answers[size_t(i)]->setForeColor(Qt::black);

@@ -165,10 +165,12 @@ void DesignScale::passForDialog()
 
 QPoint DesignScale::centredOffset(qreal factor) const
 {
-    if (!s_filling)
-        return QPoint();
     const QSize shown(scaled(m_design.width(), factor), scaled(m_design.height(), factor));
     const QSize room = m_root->size();
+    // At its own size the design stands at the room's start: the left edge, or the right
+    // one for a language read right to left.
+    if (!s_filling)
+        return QPoint(m_root->isRightToLeft() ? qMax(0, room.width() - shown.width()) : 0, 0);
     return QPoint(qMax(0, (room.width() - shown.width()) / 2), qMax(0, (room.height() - shown.height()) / 2));
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "widgets/FacePicture.h"
 
+#include "widgets/TranslatedDesign.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -65,6 +67,9 @@ void FacePicture::paintEvent(QPaintEvent *)
     if (m_faceSize.isValid()) {
         const qreal k = m_heightForFace > 0 ? qreal(height()) / m_heightForFace : 1.0;
         box = QRectF(QPointF(0, 0), QSizeF(m_faceSize) * k);
+        // In a design mirrored to read right to left, the face stands at the top-right.
+        if (TranslatedDesign::isMirrored(this))
+            box.moveRight(width());
     }
     paintFace(p, box, m_mood, m_look);
 }

@@ -26,6 +26,9 @@ public:
     static QChar latinOf(const QKeyEvent *event);
     // The same, from the key's place alone (the X11 and Wayland key code of Linux).
     static QChar latinAtPlace(quint32 nativeScanCode);
+    // The letters the layouts of the game's other languages (Hebrew, Russian) type at a
+    // key's place.
+    static QString lettersAtPlace(quint32 nativeScanCode);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -34,6 +37,4 @@ private:
     static bool activateShortcut(QWidget *window, int key, Qt::KeyboardModifiers modifiers);
     static bool activateMnemonic(QWidget *window, QChar latin, quint32 nativeScanCode);
     static QObject *mnemonicTarget(QWidget *window, const QKeySequence &wanted);
-    // The letters the game's other languages' layouts type at a key's place.
-    static QString lettersAtPlace(quint32 nativeScanCode);
 };

@@ -2,6 +2,8 @@
 #include "widgets/TranslatedDesign.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -12,6 +14,10 @@ namespace {
 
 bool s_fitting = false;
 const char *const MirroredProperty = "lumarekMirrored";
+// The font a control was given, and the one its text was last fitted with.
+const char *const GivenFontProperty = "lumarekGivenFont";
+const char *const FittedFontProperty = "lumarekFittedFont";
+const char *const FittedTextProperty = "lumarekFittedText";
 
 // The smallest a fitted text is drawn, against its design's size.
 constexpr qreal SmallestShare = 0.55;
@@ -52,6 +58,7 @@ bool fits(const QWidget *control)
     if (const auto *frame = qobject_cast<const QGroupBox *>(control)) {
         if (frame->title().isEmpty())
             return true;
+        // The style places the title's box as wide as its text: it must lie inside the frame.
         QStyleOptionGroupBox option;
         option.initFrom(frame);
         option.text = frame->title();
@@ -59,16 +66,46 @@ bool fits(const QWidget *control)
         option.lineWidth = 1;
         const QRect label =
             frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        return frame->fontMetrics().horizontalAdvance(QString(frame->title()).remove(QLatin1Char('&')))
-               <= frame->width() - 2 * qAbs(label.x());
+        return label.left() >= 0 && label.right() < frame->width();
     }
     return true;
+}
+
+QString textOf(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frame->title();
+    return QString();
 }
 
 bool hasText(const QWidget *control)
 {
     return qobject_cast<const QLabel *>(control) || qobject_cast<const QAbstractButton *>(control)
            || qobject_cast<const QGroupBox *>(control);
+}
+
+// Fits a control's text as it is about to be drawn.
+class Fitter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            TranslatedDesign::fitText(static_cast<QWidget *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QObject *fitter()
+{
+    static Fitter *const one = new Fitter(qApp);
+    return one;
 }
 
 } // namespace
@@ -92,7 +129,27 @@ bool isMirrored(const QWidget *control)
 
 void fitText(QWidget *control)
 {
-    if (!s_fitting || !hasText(control) || fits(control))
+    if (!s_fitting || !hasText(control))
+        return;
+    // Fitted once for each text and font: drawing it again changes nothing.
+    const QString text = textOf(control);
+    const QVariant fitted = control->property(FittedFontProperty);
+    if (fitted.isValid() && fitted.value<QFont>() == control->font()
+        && control->property(FittedTextProperty).toString() == text)
+        return;
+    control->setProperty(FittedTextProperty, text);
+    // Each text is fitted from the font the control was given (by its design, or by a scale
+    // since), not from one an earlier, longer text was shrunk to.
+    if (!fitted.isValid() || fitted.value<QFont>() != control->font())
+        control->setProperty(GivenFontProperty, control->font());
+    const QFont given = control->property(GivenFontProperty).value<QFont>();
+    const auto use = [control](const QFont &font) {
+        control->setProperty(FittedFontProperty, font);
+        if (control->font() != font)
+            control->setFont(font);
+    };
+    use(given);
+    if (fits(control))
         return;
     // A label with room for more than one line wraps first.
     if (auto *label = qobject_cast<QLabel *>(control);
@@ -101,18 +158,34 @@ void fitText(QWidget *control)
         if (fits(label))
             return;
     }
-    const QFont design = control->font();
-    QFont font = design;
-    const bool points = design.pointSizeF() > 0;
-    const qreal size = points ? design.pointSizeF() : design.pixelSize();
+    QFont font = given;
+    const bool points = given.pointSizeF() > 0;
+    const qreal size = points ? given.pointSizeF() : given.pixelSize();
     for (qreal share = 0.95; share >= SmallestShare - 0.001; share -= 0.05) {
         if (points)
             font.setPointSizeF(size * share);
         else
             font.setPixelSize(qMax(1, qRound(size * share)));
-        control->setFont(font);
+        use(font);
         if (fits(control))
             return;
+    }
+}
+
+void fitBar(QWidget *bar, int width)
+{
+    if (!s_fitting)
+        return;
+    const QFont given = bar->font();
+    QFont font = given;
+    const bool points = given.pointSizeF() > 0;
+    const qreal size = points ? given.pointSizeF() : given.pixelSize();
+    for (qreal share = 0.95; bar->sizeHint().width() > width && share >= SmallestShare - 0.001; share -= 0.05) {
+        if (points)
+            font.setPointSizeF(size * share);
+        else
+            font.setPixelSize(qMax(1, qRound(size * share)));
+        bar->setFont(font);
     }
 }
 
@@ -124,8 +197,11 @@ void adapt(QWidget *root, int designWidth)
         return;
     const QList<QWidget *> controls = root->findChildren<QWidget *>();
     for (QWidget *control : controls) {
-        if (!control->isWindow() && !inLayout(control))
+        if (!control->isWindow() && !inLayout(control) && hasText(control)) {
             fitText(control);
+            // A text set later (a score, a question's number) is fitted when it is drawn.
+            control->installEventFilter(fitter());
+        }
     }
 }
 

@@ -27,4 +27,8 @@ bool isMirrored(const QWidget *control);
 // sets a new text later calls this again.
 void fitText(QWidget *control);
 
+// Draws a bar's titles (a menu bar's) smaller, when fitting is on, until they all fit in
+// the width the design gives it.
+void fitBar(QWidget *bar, int width);
+
 } // namespace TranslatedDesign

@@ -121,8 +121,7 @@ void TestVoiceStudio::theMenuOpensOneStudio()
     QStringList commands;
     for (QAction *action : bar->actions())
         commands.append(action->text());
-    QCOMPARE(commands,
-             (QStringList{"About...", "&Voices...", "&Children...", "P&rogress...", "&Display", "Lan&guage"}));
+    QCOMPARE(commands, (QStringList{"About...", "&Voices...", "&Children...", "P&rogress...", "&Display"}));
     auto *voices = child<QAction>(menu, "mnuVoices");
     voices->trigger();
     VoiceStudioWindow *studio = game.app.voiceStudio();
