@@ -370,7 +370,7 @@
     <message>
         <source>&amp;Answers</source>
         <extracomment>button: sets the font size of the four answers</extracomment>
-        <translation>ת&amp;שובות</translation>
+        <translation>תש&amp;ובות</translation>
     </message>
     <message>
         <source>Letter Type</source>

@@ -25,7 +25,7 @@ QList<SpokenClip> buildClips()
     QList<SpokenClip> clips;
     for (int entry = 0; entry < LetterCount; ++entry) {
         const ContentItem &letter = *itemAt(LettersMode, entry);
-        clips.append({fileOf(letter.clip), letter.name, {letter.printGlyph}, true});
+        clips.append({fileOf(letter.clip), letter.name, letter.hebrewName, {letter.printGlyph}, true});
     }
 
     // The chart names some files with other letter cases ("voo.wav", "Oh.Wav"): the clip
@@ -40,7 +40,8 @@ QList<SpokenClip> buildClips()
         auto found = byFile.constFind(stem);
         if (found == byFile.constEnd()) {
             found = byFile.insert(stem, syllables.size());
-            syllables.append({stem.left(1).toUpper() + stem.mid(1) + QStringLiteral(".wav"), stem, {}, false});
+            syllables.append(
+                {stem.left(1).toUpper() + stem.mid(1) + QStringLiteral(".wav"), stem, syllable.hebrewName, {}, false});
         }
         QList<QByteArray> &glyphs = syllables[*found].glyphs;
         if (!glyphs.contains(syllable.printGlyph))
@@ -71,4 +72,9 @@ int spokenClipIndex(const QString &soundPath)
         return byFile;
     }();
     return index.value(fileOf(soundPath).toLower(), -1);
+}
+
+QString shownName(const SpokenClip &clip)
+{
+    return namesInHebrew() ? clip.hebrewName : clip.name;
 }

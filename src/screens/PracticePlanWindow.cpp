@@ -168,7 +168,7 @@ void PracticePlanWindow::showPlan(const PracticePlan &plan)
 {
     QList<std::pair<QString, QString>> letters;
     for (const ContentItem *item : teachingOrder(LettersMode, plan.letters))
-        letters.append({item->id, QStringLiteral("%1   %2").arg(item->text, item->name)});
+        letters.append({item->id, QStringLiteral("%1   %2").arg(item->text, shownName(*item))});
     fill(m_letters, letters);
     // A vowel is shown on bet, as the child will meet it.
     QList<std::pair<QString, QString>> vowels;
@@ -180,7 +180,8 @@ void PracticePlanWindow::showPlan(const PracticePlan &plan)
         if (consonantOf(item->text) != QStringLiteral("\u05D1\u05BC"))
             continue;
         seen.append(vowel);
-        vowels.append({idOf(vowel), QStringLiteral("%1   %2 (%3)").arg(item->text, vowelName(vowel), item->name)});
+        vowels.append(
+            {idOf(vowel), QStringLiteral("%1   %2 (%3)").arg(item->text, vowelName(vowel), shownName(*item))});
     }
     fill(m_vowels, vowels);
     m_length->setValue(plan.sessionLength);

@@ -195,7 +195,7 @@ VoiceStudioWindow::VoiceStudioWindow(Platform &platform, VoiceLibrary &voices, S
         auto *glyphs = new QTableWidgetItem;
         glyphs->setData(GlyphsRole, QVariant::fromValue(QByteArrayList(clips[i].glyphs)));
         m_clips->setItem(i, GlyphColumn, glyphs);
-        m_clips->setItem(i, NameColumn, new QTableWidgetItem(clips[i].name));
+        m_clips->setItem(i, NameColumn, new QTableWidgetItem(shownName(clips[i])));
         m_clips->setItem(i, MarkColumn, new QTableWidgetItem(builtInMark()));
     }
     m_clips->resizeColumnsToContents();
@@ -359,7 +359,7 @@ QString VoiceStudioWindow::currentVoice() const
 
 QString VoiceStudioWindow::clipName(int clip) const
 {
-    return clip >= 0 && clip < spokenClips().size() ? spokenClips().at(clip).name : QString();
+    return clip >= 0 && clip < spokenClips().size() ? shownName(spokenClips().at(clip)) : QString();
 }
 
 void VoiceStudioWindow::say(const QString &text)
@@ -466,7 +466,7 @@ void VoiceStudioWindow::onClipSelected()
             m_glyphRow->addWidget(label);
         }
         const SpokenClip &c = spokenClips().at(clip);
-        m_clipName->setText(c.name);
+        m_clipName->setText(shownName(c));
     }
     refreshButtons();
 }
@@ -636,9 +636,9 @@ void VoiceStudioWindow::keepTake()
     refreshMarks();
     if (kept + 1 < m_clips->rowCount()) {
         m_clips->setCurrentCell(kept + 1, NameColumn);
-        say(tr("\"%1\" is kept. Next: \"%2\". Press R to record it.").arg(clip.name, clipName(kept + 1)));
+        say(tr("\"%1\" is kept. Next: \"%2\". Press R to record it.").arg(shownName(clip), clipName(kept + 1)));
     } else {
-        say(tr("\"%1\" is kept. That was the last clip.").arg(clip.name));
+        say(tr("\"%1\" is kept. That was the last clip.").arg(shownName(clip)));
     }
     refreshButtons();
 }
@@ -653,7 +653,7 @@ void VoiceStudioWindow::revertToBuiltIn()
     if (!notAnsweredNo(m_platform.msgBox(),
                        {tr("Go back to the built-in clip of \"%1\"? The recording of it in the voice \"%2\" "
                            "will be deleted.")
-                            .arg(c.name, voice),
+                            .arg(shownName(c), voice),
                         tr("Voices"), MsgButtons::YesNo, MsgIcon::None, MsgResult::No}))
         return;
     QString reason;
@@ -664,7 +664,7 @@ void VoiceStudioWindow::revertToBuiltIn()
     m_sound.clipChanged(c.file);
     refreshMarks();
     refreshButtons();
-    say(tr("\"%1\" is the built-in clip again.").arg(c.name));
+    say(tr("\"%1\" is the built-in clip again.").arg(shownName(c)));
 }
 
 void VoiceStudioWindow::newVoice()

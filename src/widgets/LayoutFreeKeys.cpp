@@ -104,8 +104,15 @@ bool LayoutFreeKeys::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     }
     const QChar latin = latinAtPlace(key->nativeScanCode());
-    if (latin.isNull() || !window)
+    if (!window)
         return QObject::eventFilter(watched, event);
+    if (latin.isNull()) {
+        // A key with no Latin letter (the comma's, where Russian types "б") may still be a
+        // translation's mnemonic.
+        if (modifiers == Qt::AltModifier && activateMnemonic(window, {}, key->nativeScanCode()))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
     const bool command = modifiers & (Qt::AltModifier | Qt::ControlModifier);
     if (!command && isTextField(QApplication::focusWidget()))
         return QObject::eventFilter(watched, event);

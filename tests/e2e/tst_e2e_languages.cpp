@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -76,6 +77,14 @@ public:
 QString language()
 {
     return qEnvironmentVariable("LUMAREK_LANGUAGE", QStringLiteral("en"));
+}
+
+// The keyboard layout of the language's own script, if it has one.
+QString ownLayout()
+{
+    return language() == QLatin1String("he")   ? QStringLiteral("il")
+           : language() == QLatin1String("ru") ? QStringLiteral("ru")
+                                               : QString();
 }
 
 void shot(QWidget *window, const QString &name)
@@ -171,21 +180,32 @@ bool isHebrew(const QString &text)
                        [](QChar c) { return c.unicode() >= 0x05D0 && c.unicode() <= 0x05EA; });
 }
 
-// The key of a US keyboard for a text's mnemonic: its own letter, or the one at the place
-// where the game's other languages' layouts type it ("&שחק": A, where the Hebrew layout
-// types ש).
+// The place (the X key code) of a text's mnemonic: the key that types its letter in an
+// English layout, or in the layout of the game's language ("&שחק": the key that types ש
+// in the Hebrew layout, A in an English one). Pressed by its place, it works in either.
 QString keyFor(const QString &text)
 {
-    const QChar letter =
-        QKeySequence::mnemonic(text).isEmpty() ? QChar() : QChar(QKeySequence::mnemonic(text)[0].key()).toLower();
-    if (letter.isNull())
+    const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+    if (mnemonic.isEmpty())
         return QString();
-    if (letter.unicode() < 0x80)
-        return QString(letter);
+    const QChar letter = QChar(mnemonic[0].key()).toLower();
     for (quint32 code = 10; code < 62; ++code)
-        if (LayoutFreeKeys::lettersAtPlace(code).contains(letter, Qt::CaseInsensitive))
-            return QString(LayoutFreeKeys::latinAtPlace(code));
+        if (LayoutFreeKeys::latinAtPlace(code) == letter
+            || LayoutFreeKeys::lettersAtPlace(code).contains(letter, Qt::CaseInsensitive))
+            return QString::number(code);
     return QString();
+}
+
+// The place of an answer's key, a to d.
+QString answerKey(int slot)
+{
+    static const char *const places[] = {"38", "56", "54", "40"};
+    return QString::fromLatin1(places[slot]);
+}
+
+bool layout(const QString &name)
+{
+    return QProcess::execute(QStringLiteral("setxkbmap"), {name}) == 0;
 }
 
 // Shows a message box as the game does, checks it whole, takes its picture and answers it.
@@ -212,6 +232,7 @@ class TestLanguages : public QObject {
 private slots:
     void initTestCase();
     void everyWindowInTheLanguage();
+    void cleanupTestCase();
 
 private:
     std::optional<ProgramFonts> m_fonts;
@@ -270,15 +291,26 @@ void TestLanguages::everyWindowInTheLanguage()
     }
     checkWhole(s, QStringLiteral("single-player"));
     shot(s, QStringLiteral("single-player"));
-    QVERIFY(keys(QString(QChar(u'a' + rightSlotOf(s)))));
+    QVERIFY(keys(answerKey(rightSlotOf(s))));
     QTRY_COMPARE(s->game().rightCount(), Int16(1));
     checkWhole(s, QStringLiteral("single-player-right"));
     shot(s, QStringLiteral("single-player-right"));
+    // With the language's own keyboard layout: the next question by its mnemonic, and the
+    // answer by its key.
+    if (!ownLayout().isEmpty()) {
+        QVERIFY(layout(ownLayout()));
+        auto *next = child<QPushButton>(s, "cmdNewQuestion");
+        QVERIFY(keys(QStringLiteral("alt+") + keyFor(next->text())));
+        QTRY_VERIFY(!next->isEnabled());
+        QVERIFY(keys(answerKey(rightSlotOf(s))));
+        QTRY_COMPARE(s->game().rightCount(), Int16(2));
+        QVERIFY(layout(QStringLiteral("us")));
+    }
     // A wrong answer: the game's box, then shown for real.
     QVERIFY(realClick(child<QPushButton>(s, "cmdNewQuestion")));
     QTRY_VERIFY(child<AnswerLabel>(s, "lblAnswer0")->isEnabled());
     game.doubles.msg->clear();
-    QVERIFY(keys(QString(QChar(u'a' + wrongSlotOf(s)))));
+    QVERIFY(keys(answerKey(wrongSlotOf(s))));
     QTRY_COMPARE(s->game().wrongCount(), Int16(1));
     QVERIFY(!game.doubles.msg->shown.isEmpty());
     showBox(game.doubles.msg->shown.constFirst(), QStringLiteral("box-wrong"));
@@ -286,9 +318,13 @@ void TestLanguages::everyWindowInTheLanguage()
     QTRY_VERIFY(!app.singlePlayer());
     QVERIFY(activeWithKeys(menu));
 
-    // The teams, in Sounds.
-    QVERIFY(realClick(child<QRadioButton>(menu, "optMultiPlayers")));
-    QVERIFY(realClick(child<QRadioButton>(menu, "optSounds")));
+    // The teams, in Sounds, chosen by their mnemonics.
+    auto *teams = child<QRadioButton>(menu, "optMultiPlayers");
+    auto *sounds = child<QRadioButton>(menu, "optSounds");
+    QVERIFY(keys(QStringLiteral("alt+") + keyFor(teams->text())));
+    QTRY_VERIFY(teams->isChecked());
+    QVERIFY(keys(QStringLiteral("alt+") + keyFor(sounds->text())));
+    QTRY_VERIFY(sounds->isChecked());
     game.doubles.msg->clear();
     QVERIFY(realClick(play));
     QTRY_VERIFY(app.teamScreen());
@@ -298,7 +334,7 @@ void TestLanguages::everyWindowInTheLanguage()
     shot(t, QStringLiteral("team"));
     for (const MsgRequest &request : std::as_const(game.doubles.msg->shown))
         showBox(request, QStringLiteral("box-team"));
-    QVERIFY(keys(QString(QChar(u'a' + rightSlotOf(t)))));
+    QVERIFY(keys(answerKey(rightSlotOf(t))));
     QTRY_COMPARE(app.teamGame().score(BlueTeam), 2);
     checkWhole(t, QStringLiteral("team-scored"));
     shot(t, QStringLiteral("team-scored"));
@@ -343,13 +379,15 @@ void TestLanguages::everyWindowInTheLanguage()
     QVERIFY(activeWithKeys(menu));
 
     // Practice, in Letters: a wrong pick explained in the language.
-    QVERIFY(realClick(child<QRadioButton>(menu, "optLetters")));
+    auto *letters = child<QRadioButton>(menu, "optLetters");
+    QVERIFY(keys(QStringLiteral("alt+") + keyFor(letters->text())));
+    QTRY_VERIFY(letters->isChecked());
     QVERIFY(realClick(child<QPushButton>(menu, "cmdPractice")));
     QTRY_VERIFY(app.practiceScreen());
     PracticeScreen *p = app.practiceScreen();
     QVERIFY(activeWithKeys(p));
     const PracticeQuestion first = p->game().question();
-    QVERIFY(keys(QString(QChar(u'a' + (first.rightSlot + 1) % 4))));
+    QVERIFY(keys(answerKey((first.rightSlot + 1) % 4)));
     QTRY_VERIFY(child<QWidget>(p, "fraExplain")->isVisible());
     QCOMPARE(isHebrew(textOf(p, "lblExplain")), hebrew);
     checkWhole(p, QStringLiteral("practice-explained"));
@@ -374,6 +412,11 @@ void TestLanguages::everyWindowInTheLanguage()
     shot(studio, QStringLiteral("voice-studio"));
     requestClose(studio);
     QTRY_VERIFY(!app.voiceStudio());
+}
+
+void TestLanguages::cleanupTestCase()
+{
+    layout(QStringLiteral("us"));
 }
 
 LUMAREK_TEST_MAIN(TestLanguages)

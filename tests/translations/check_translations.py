@@ -8,7 +8,8 @@ Each .ts file is copied and brought up to date with the sources by lupdate, as a
 would; the copy must then hold no text left untranslated and none the sources no longer use.
 Each translation must also keep its source's placeholders (%1, %2...) and, where the source
 has a mnemonic (&Play), give one of its own; a translation of a text with no mnemonic gives
-none. Exit status 0 when all is well; otherwise each fault is printed.
+none. Within one window two texts share a mnemonic only where their English texts do.
+Exit status 0 when all is well; otherwise each fault is printed.
 """
 import os
 import re
@@ -18,12 +19,43 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+# The translation contexts whose texts stand in one window, where Alt and a letter reach
+# them all.
+WINDOWS = [['GameScreen', 'SinglePlayerScreen'], ['GameScreen', 'TeamScreen'], ['ChildrenWindow'],
+           ['PracticeScreen'], ['PracticePlanWindow'], ['ProgressWindow'], ['VoiceStudioWindow'], ['AboutBox']]
 PLACEHOLDER = re.compile(r'%(\d+|n)')
 MNEMONIC = re.compile(r'&(?!&)(?=\S)')
 
 
 def mnemonics(text):
     return len(MNEMONIC.findall(text.replace('&&', '')))
+
+
+def mnemonic(text):
+    found = re.search(r'&([^&\s])', text.replace('&&', ''))
+    return found.group(1).lower() if found else None
+
+
+def shared_mnemonics(root, name):
+    faults = []
+    texts = {}
+    for context in root.iter('context'):
+        for message in context.iter('message'):
+            translation = message.find('translation')
+            if translation is not None and translation.text:
+                texts.setdefault(context.findtext('name'), []).append(
+                    (message.findtext('source') or '', translation.text))
+    for window in WINDOWS:
+        by_letter = {}
+        for context in window:
+            for source, text in texts.get(context, []):
+                if mnemonic(source) and mnemonic(text):
+                    by_letter.setdefault(mnemonic(text), set()).add((mnemonic(source), text))
+        for letter, users in sorted(by_letter.items()):
+            if len({source for source, _ in users}) > 1:
+                faults.append('%s: in the window of %s, "%s" share the mnemonic %s'
+                              % (name, '+'.join(window), '", "'.join(sorted(t for _, t in users)), letter))
+    return faults
 
 
 def check(ts_path, lupdate, sources, work):
@@ -35,6 +67,7 @@ def check(ts_path, lupdate, sources, work):
     if run.returncode != 0:
         return ['lupdate failed: ' + run.stdout + run.stderr]
     root = ET.parse(copy).getroot()
+    faults += shared_mnemonics(root, os.path.basename(ts_path))
     for context in root.iter('context'):
         name = context.findtext('name')
         for message in context.iter('message'):
