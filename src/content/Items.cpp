@@ -60,7 +60,7 @@ QString hebrewNameFault(const QString &name)
     if (name.isEmpty() || name.trimmed() != name || name.contains(QLatin1String("  ")))
         return QStringLiteral("'%1' is empty, or has a space too many").arg(name);
     for (const QString &word : name.split(QLatin1Char(' ')))
-        if (const QString fault = spellingFault(word); !fault.isEmpty())
+        if (QString fault = spellingFault(word); !fault.isEmpty())
             return fault;
     return QString();
 }

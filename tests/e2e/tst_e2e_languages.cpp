@@ -21,6 +21,7 @@
 #include "screens/PracticeScreen.h"
 #include "screens/ProgressWindow.h"
 #include "screens/SinglePlayerScreen.h"
+#include "screens/SplashWindow.h"
 #include "screens/TeamScreen.h"
 #include "screens/VoiceStudioWindow.h"
 #include "widgets/AnswerLabel.h"
@@ -264,8 +265,14 @@ void TestLanguages::everyWindowInTheLanguage()
     TestGame game;
     GameApp &app = game.app;
     game.doubles.clock->calendar = QDateTime::currentMSecsSinceEpoch();
-    app.showBackdrop();
-    MenuWindow *menu = app.showMenu();
+    // The splash, with its words, then the menu as at every start.
+    app.start({});
+    QTRY_VERIFY(app.splash() && app.splash()->isVisible());
+    QTest::qWait(1500);
+    checkWhole(app.splash(), QStringLiteral("splash"));
+    shot(app.splash(), QStringLiteral("splash"));
+    QTRY_VERIFY_WITH_TIMEOUT(app.menu() && app.menu()->isVisible(), 15000);
+    MenuWindow *menu = app.menu();
     QVERIFY(activeWithKeys(menu));
     checkWhole(menu, QStringLiteral("menu"));
     shot(menu, QStringLiteral("menu"));
