@@ -489,11 +489,11 @@
     </message>
     <message>
         <source>&amp;1 Player</source>
-        <translation>&amp;שחקן 1</translation>
+        <translation>שחקן &amp;1</translation>
     </message>
     <message>
         <source>&amp;2 or Team Players</source>
-        <translation>2 שחקנים או ק&amp;בוצות</translation>
+        <translation>&amp;2 שחקנים או קבוצות</translation>
     </message>
     <message>
         <source>Letters or Sounds</source>

@@ -8,7 +8,8 @@ Each .ts file is copied and brought up to date with the sources by lupdate, as a
 would; the copy must then hold no text left untranslated and none the sources no longer use.
 Each translation must also keep its source's placeholders (%1, %2...) and, where the source
 has a mnemonic (&Play), give one of its own; a translation of a text with no mnemonic gives
-none. Within one window two texts share a mnemonic only where their English texts do.
+none; a digit's mnemonic (&1 Player) stays that digit. Within one window two texts share a
+mnemonic only where their English texts do.
 Exit status 0 when all is well; otherwise each fault is printed.
 """
 import os
@@ -89,6 +90,8 @@ def check(ts_path, lupdate, sources, work):
                     faults.append(where + ': placeholders differ in "%s"' % text)
                 if mnemonics(text) != min(1, mnemonics(source)):
                     faults.append(where + ': mnemonic differs in "%s"' % text)
+                elif mnemonic(source) and mnemonic(source).isdigit() and mnemonic(text) != mnemonic(source):
+                    faults.append(where + ': the digit %s is not the mnemonic in "%s"' % (mnemonic(source), text))
     return faults
 
 
