@@ -54,12 +54,12 @@ QString nativeName(const QString &code)
 
 QString fromSystem()
 {
-    for (const QString &wanted : QLocale::system().uiLanguages()) {
-        const QString code = QLocale(wanted).name().section(QLatin1Char('_'), 0, 0);
-        // The first language the user asks for decides: one the game lacks means English.
-        return available().contains(code) ? code : English;
-    }
-    return English;
+    // The first language the user asks for decides: one the game lacks means English.
+    const QStringList wanted = QLocale::system().uiLanguages();
+    if (wanted.isEmpty())
+        return English;
+    const QString code = QLocale(wanted.constFirst()).name().section(QLatin1Char('_'), 0, 0);
+    return available().contains(code) ? code : English;
 }
 
 QString chosen(const SettingsFile &settings)

@@ -22,6 +22,16 @@ const char *const FittedTextProperty = "lumarekFittedText";
 // The smallest a fitted text is drawn, against its design's size.
 constexpr qreal SmallestShare = 0.55;
 
+// A font drawn at a share of its size, in points or in pixels as it was given.
+QFont shrunk(QFont font, qreal share)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * share);
+    else
+        font.setPixelSize(qMax(1, qRound(font.pixelSize() * share)));
+    return font;
+}
+
 bool inLayout(const QWidget *widget)
 {
     const QWidget *parent = widget->parentWidget();
@@ -158,15 +168,8 @@ void fitText(QWidget *control)
         if (fits(label))
             return;
     }
-    QFont font = given;
-    const bool points = given.pointSizeF() > 0;
-    const qreal size = points ? given.pointSizeF() : given.pixelSize();
     for (qreal share = 0.95; share >= SmallestShare - 0.001; share -= 0.05) {
-        if (points)
-            font.setPointSizeF(size * share);
-        else
-            font.setPixelSize(qMax(1, qRound(size * share)));
-        use(font);
+        use(shrunk(given, share));
         if (fits(control))
             return;
     }
@@ -177,16 +180,8 @@ void fitBar(QWidget *bar, int width)
     if (!s_fitting)
         return;
     const QFont given = bar->font();
-    QFont font = given;
-    const bool points = given.pointSizeF() > 0;
-    const qreal size = points ? given.pointSizeF() : given.pixelSize();
-    for (qreal share = 0.95; bar->sizeHint().width() > width && share >= SmallestShare - 0.001; share -= 0.05) {
-        if (points)
-            font.setPointSizeF(size * share);
-        else
-            font.setPixelSize(qMax(1, qRound(size * share)));
-        bar->setFont(font);
-    }
+    for (qreal share = 0.95; bar->sizeHint().width() > width && share >= SmallestShare - 0.001; share -= 0.05)
+        bar->setFont(shrunk(given, share));
 }
 
 void adapt(QWidget *root, int designWidth)
