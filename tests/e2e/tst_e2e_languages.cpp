@@ -175,6 +175,13 @@ void checkWhole(QWidget *window, const QString &name)
     }
 }
 
+// A window as a reader meets it: checked whole, and its picture taken.
+void look(QWidget *window, const QString &name)
+{
+    checkWhole(window, name);
+    shot(window, name);
+}
+
 bool isHebrew(const QString &text)
 {
     return std::any_of(text.begin(), text.end(),
@@ -218,8 +225,7 @@ void showBox(const MsgRequest &request, const QString &name)
         if (!box)
             return;
         seen = true;
-        checkWhole(box, name);
-        shot(box, name);
+        look(box, name);
         box->done(0);
     });
     QtMsgBox().show(request);
@@ -269,13 +275,11 @@ void TestLanguages::everyWindowInTheLanguage()
     app.start({});
     QTRY_VERIFY(app.splash() && app.splash()->isVisible());
     QTest::qWait(1500);
-    checkWhole(app.splash(), QStringLiteral("splash"));
-    shot(app.splash(), QStringLiteral("splash"));
+    look(app.splash(), QStringLiteral("splash"));
     QTRY_VERIFY_WITH_TIMEOUT(app.menu() && app.menu()->isVisible(), 15000);
     MenuWindow *menu = app.menu();
     QVERIFY(activeWithKeys(menu));
-    checkWhole(menu, QStringLiteral("menu"));
-    shot(menu, QStringLiteral("menu"));
+    look(menu, QStringLiteral("menu"));
     // Read right to left, Play stands at the left of the menu; read left to right, at the
     // right, as designed.
     auto *play = child<QPushButton>(menu, "cmdPlay");
@@ -296,12 +300,10 @@ void TestLanguages::everyWindowInTheLanguage()
         QVERIFY2(isHebrew(answer) == hebrew, qPrintable(answer));
         QVERIFY2(answer.contains(QChar(u'A' + slot)), qPrintable(answer));
     }
-    checkWhole(s, QStringLiteral("single-player"));
-    shot(s, QStringLiteral("single-player"));
+    look(s, QStringLiteral("single-player"));
     QVERIFY(keys(answerKey(rightSlotOf(s))));
     QTRY_COMPARE(s->game().rightCount(), Int16(1));
-    checkWhole(s, QStringLiteral("single-player-right"));
-    shot(s, QStringLiteral("single-player-right"));
+    look(s, QStringLiteral("single-player-right"));
     // With the language's own keyboard layout: the next question by its mnemonic, and the
     // answer by its key.
     if (!ownLayout().isEmpty()) {
@@ -337,14 +339,12 @@ void TestLanguages::everyWindowInTheLanguage()
     QTRY_VERIFY(app.teamScreen());
     TeamScreen *t = app.teamScreen();
     QVERIFY(activeWithKeys(t));
-    checkWhole(t, QStringLiteral("team"));
-    shot(t, QStringLiteral("team"));
+    look(t, QStringLiteral("team"));
     for (const MsgRequest &request : std::as_const(game.doubles.msg->shown))
         showBox(request, QStringLiteral("box-team"));
     QVERIFY(keys(answerKey(rightSlotOf(t))));
     QTRY_COMPARE(app.teamGame().score(BlueTeam), 2);
-    checkWhole(t, QStringLiteral("team-scored"));
-    shot(t, QStringLiteral("team-scored"));
+    look(t, QStringLiteral("team-scored"));
     QVERIFY(realClick(child<QPushButton>(t, "cmdMenu")));
     QTRY_VERIFY(!app.teamScreen());
     QVERIFY(activeWithKeys(menu));
@@ -360,8 +360,7 @@ void TestLanguages::everyWindowInTheLanguage()
     // The About box.
     AboutBox *about = app.showAbout();
     QVERIFY(activeWithKeys(about));
-    checkWhole(about, QStringLiteral("about"));
-    shot(about, QStringLiteral("about"));
+    look(about, QStringLiteral("about"));
     requestClose(about);
     QTRY_VERIFY(!app.about());
 
@@ -371,14 +370,12 @@ void TestLanguages::everyWindowInTheLanguage()
     app.chooseChild(noa, QStringLiteral("Noa"), QStringLiteral("star"));
     ChildrenWindow *children = app.showChildren();
     QVERIFY(activeWithKeys(children));
-    checkWhole(children, QStringLiteral("children"));
-    shot(children, QStringLiteral("children"));
+    look(children, QStringLiteral("children"));
     QVERIFY(realClick(child<QPushButton>(children, "cmdPracticePlan")));
     PracticePlanWindow *plan = nullptr;
     QTRY_VERIFY((plan = children->findChild<PracticePlanWindow *>()) && plan->isVisible());
     QVERIFY(activeWithKeys(plan));
-    checkWhole(plan, QStringLiteral("practice-plan"));
-    shot(plan, QStringLiteral("practice-plan"));
+    look(plan, QStringLiteral("practice-plan"));
     QVERIFY(realClick(child<QPushButton>(plan, "cmdClose")));
     QTRY_VERIFY(!children->findChild<PracticePlanWindow *>());
     requestClose(children);
@@ -397,8 +394,7 @@ void TestLanguages::everyWindowInTheLanguage()
     QVERIFY(keys(answerKey((first.rightSlot + 1) % 4)));
     QTRY_VERIFY(child<QWidget>(p, "fraExplain")->isVisible());
     QCOMPARE(isHebrew(textOf(p, "lblExplain")), hebrew);
-    checkWhole(p, QStringLiteral("practice-explained"));
-    shot(p, QStringLiteral("practice-explained"));
+    look(p, QStringLiteral("practice-explained"));
     game.doubles.msg->answer(MsgResult::Yes);
     QVERIFY(realClick(child<QPushButton>(p, "cmdMenu")));
     QTRY_VERIFY(!app.practiceScreen());
@@ -407,16 +403,14 @@ void TestLanguages::everyWindowInTheLanguage()
     // The progress window, with what Noa did.
     ProgressWindow *progress = app.showProgressWindow();
     QVERIFY(activeWithKeys(progress));
-    checkWhole(progress, QStringLiteral("progress"));
-    shot(progress, QStringLiteral("progress"));
+    look(progress, QStringLiteral("progress"));
     requestClose(progress);
     QTRY_VERIFY(!app.progressWindow());
 
     // The voice studio.
     VoiceStudioWindow *studio = app.showVoiceStudio();
     QVERIFY(activeWithKeys(studio));
-    checkWhole(studio, QStringLiteral("voice-studio"));
-    shot(studio, QStringLiteral("voice-studio"));
+    look(studio, QStringLiteral("voice-studio"));
     requestClose(studio);
     QTRY_VERIFY(!app.voiceStudio());
 }
