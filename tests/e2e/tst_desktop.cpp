@@ -690,8 +690,8 @@ void TestDesktop::hoverSoundIsNotRestartedWhilePlaying()
     QVERIFY(s);
     RecordingSound &sound = *m_game->doubles.sound;
     AnswerLabel *answer = child<AnswerLabel>(s, "lblAnswer1");
-    const QPoint bare = s->mapToGlobal(QPoint(s->width() / 2, s->height() - 10));
-    const QPoint onAnswer = answer->mapToGlobal(QPoint(4, answer->height() / 2));
+    const QPoint bare = X11Desktop::onScreen(s, QPoint(s->width() / 2, s->height() - 10));
+    const QPoint onAnswer = X11Desktop::onScreen(answer, QPoint(4, answer->height() / 2));
     auto moveTo = [](QPoint p) {
         return xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
     };

@@ -239,10 +239,10 @@ bool TestHearing::key(const QString &names)
 bool TestHearing::pointerTo(QWidget *widget)
 {
     // Onto the middle of the widget, then a little further: the game hears the pointer move
-    // over it, as it does under a child's hand. The X server counts in device pixels.
-    const QPointF at = QPointF(widget->mapToGlobal(widget->rect().center())) * widget->devicePixelRatio();
-    const int x = qRound(at.x());
-    const int y = qRound(at.y());
+    // over it, as it does under a child's hand.
+    const QPoint at = X11Desktop::onScreen(widget, widget->rect().center());
+    const int x = at.x();
+    const int y = at.y();
     return X11Desktop::xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y),
                                 QStringLiteral("mousemove"), QString::number(x + 3), QString::number(y + 2)});
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ScreenFixture.h"
 
+#include "X11Desktop.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QTest>
 
 void fillTablesFor(QuizTables &tables, std::int16_t mode)
@@ -50,10 +51,12 @@ QString textOf(const QObject *window, const char *name)
 
 bool realClick(QWidget *control)
 {
-    // The X server counts in device pixels.
-    const QPointF at = QPointF(control->mapToGlobal(control->rect().center())) * control->devicePixelRatio();
-    return QProcess::execute(QStringLiteral("xdotool"),
-                             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(qRound(at.x())),
-                              QString::number(qRound(at.y())), QStringLiteral("click"), QStringLiteral("1")})
-           == 0;
+    // Laid out as the player sees it: a tab or a text changed a moment ago may move the
+    // control once the layout has run.
+    QCoreApplication::processEvents();
+    const QPoint at = X11Desktop::onScreen(control, control->rect().center());
+    // The server takes the move and the click in turn. (Waiting for the move with --sync
+    // never ends when the pointer is there already.)
+    return X11Desktop::xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                QStringLiteral("click"), QStringLiteral("1")});
 }

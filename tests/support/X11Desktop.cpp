@@ -90,6 +90,15 @@ QPoint clientOrigin(const QWidget *window)
     return origin;
 }
 
+QPoint onScreen(const QWidget *widget, QPoint local)
+{
+    if (!connection()) // not on X11: Qt's own idea is all there is
+        return (QPointF(widget->mapToGlobal(local)) * widget->devicePixelRatio()).toPoint();
+    const QWidget *window = widget->window();
+    const QPointF inWindow = QPointF(widget->mapTo(window, local)) * widget->devicePixelRatio();
+    return clientOrigin(window) + inWindow.toPoint();
+}
+
 QRect frameRect(const QWidget *window)
 {
     // The frame as drawn, which the window manager tells in _NET_FRAME_EXTENTS (left,

@@ -21,6 +21,10 @@ enum : std::uint32_t { FuncResize = 2, FuncMove = 4, FuncMinimize = 8, FuncMaxim
 
 // The top-left corner of the window's client area on the screen, as the X server has it.
 QPoint clientOrigin(const QWidget *window);
+// Where a point of a widget is on the screen now, in the X server's device pixels, counted
+// from its window's place as the server has it: a window manager may still be moving a
+// window that Qt believes is elsewhere.
+QPoint onScreen(const QWidget *widget, QPoint local);
 // The window's frame on the screen as the player sees it, title bar and borders included:
 // the client area as the X server has it, grown by the frame the window manager says it
 // draws (nothing when it draws none).
