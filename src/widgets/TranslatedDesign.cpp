@@ -48,6 +48,10 @@ void mirrorChildren(QWidget *parent, int width)
             const QRect place = control->geometry();
             control->move(width - place.x() - place.width(), place.y());
             control->setProperty(MirroredProperty, true);
+            // A label's text keeps to the side the mirrored design gives it, even a name or
+            // a number in Latin letters, which Qt would otherwise align by its own direction.
+            if (auto *label = qobject_cast<QLabel *>(control); label && !(label->alignment() & Qt::AlignAbsolute))
+                label->setAlignment(QStyle::visualAlignment(Qt::RightToLeft, label->alignment()) | Qt::AlignAbsolute);
         }
         mirrorChildren(control, control->width());
     }

@@ -182,6 +182,23 @@ void look(QWidget *window, const QString &name)
     shot(window, name);
 }
 
+// The first and last columns of a label where its text leaves ink, (-1, -1) when none.
+QPair<int, int> inkColumns(QLabel *label)
+{
+    const QImage image = label->grab().toImage();
+    const QRgb paper = image.pixel(0, image.height() - 1);
+    QPair<int, int> ink(-1, -1);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != paper) {
+                if (ink.first < 0)
+                    ink.first = x;
+                ink.second = x;
+                break;
+            }
+    return ink;
+}
+
 bool isHebrew(const QString &text)
 {
     return std::any_of(text.begin(), text.end(),
@@ -361,6 +378,15 @@ void TestLanguages::everyWindowInTheLanguage()
     AboutBox *about = app.showAbout();
     QVERIFY(activeWithKeys(about));
     look(about, QStringLiteral("about"));
+    // The program's name, in Latin letters, stands where reading starts: at the right in
+    // Hebrew, at the left otherwise.
+    auto *title = child<QLabel>(about, "lblTitle");
+    const QPair<int, int> ink = inkColumns(title);
+    QVERIFY(ink.first >= 0);
+    if (hebrew)
+        QVERIFY2(ink.second >= title->width() - 8, qPrintable(QString::number(ink.second)));
+    else
+        QVERIFY2(ink.first <= 8, qPrintable(QString::number(ink.first)));
     requestClose(about);
     QTRY_VERIFY(!app.about());
 
