@@ -4,12 +4,16 @@
 #include "platform/DesktopWindows.h"
 #include "widgets/TranslatedDesign.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPainter>
+#include <QRadioButton>
 #include <QRegion>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 
@@ -37,6 +41,26 @@ QRect scaledRect(const QRect &r, qreal factor)
     const int width = scaled(r.left() + r.width(), factor) - left;
     const int height = scaled(r.top() + r.height(), factor) - top;
     return QRect(left, top, r.width() > 0 ? qMax(1, width) : 0, r.height() > 0 ? qMax(1, height) : 0);
+}
+
+// A radio button's or a check box's indicator grows with its text on a big screen, to stay
+// easy to see and to hit. Shrunk designs keep the style's own size.
+void scaleIndicator(QWidget *widget, qreal factor)
+{
+    const bool radio = qobject_cast<QRadioButton *>(widget) != nullptr;
+    if (!radio && !qobject_cast<QCheckBox *>(widget))
+        return;
+    if (factor <= 1.0) {
+        if (!widget->styleSheet().isEmpty())
+            widget->setStyleSheet(QString());
+        return;
+    }
+    const int designed =
+        QApplication::style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth);
+    const int side = qRound(designed * factor);
+    widget->setStyleSheet(QStringLiteral("%1::indicator { width: %2px; height: %2px; }")
+                              .arg(radio ? QLatin1String("QRadioButton") : QLatin1String("QCheckBox"))
+                              .arg(side));
 }
 
 QFont scaledFont(QFont font, qreal factor)
@@ -368,6 +392,7 @@ void DesignScale::applyTo(QWidget *widget, qreal factor, Fitted old)
     // Fonts given to a control are scaled; fonts taken from the container follow it.
     if (design.ownFont)
         widget->setFont(factor == 1.0 ? design.font : scaledFont(design.font, factor));
+    scaleIndicator(widget, factor);
     design.applied = widget->geometry();
     design.appliedFont = widget->font();
     for (QObject *child : widget->children()) {

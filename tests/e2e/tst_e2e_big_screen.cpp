@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include <optional>
@@ -71,6 +72,27 @@ QRect groundBox(const QImage &image, const QRect &logical)
     }
     return QRect(QPoint(qRound(left / ratio), qRound(top / ratio)),
                  QSize(qRound((right - left + 1) / ratio), qRound((bottom - top + 1) / ratio)));
+}
+
+// How wide a radio button's indicator shows, in device pixels: the first run of pixels
+// unlike the button's ground along its middle.
+int indicatorWidth(const QImage &image, const QRadioButton *radio)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const QPoint left = radio->mapToGlobal(QPoint(0, radio->height() / 2));
+    const int y = qRound(left.y() * ratio);
+    const int from = qRound(left.x() * ratio);
+    const int to = qRound((left.x() + radio->width()) * ratio);
+    // The ground, where neither the indicator nor the text reaches: the top right corner.
+    const QPoint corner = radio->mapToGlobal(QPoint(radio->width() - 1, 0));
+    const QRgb ground = image.pixel(qRound(corner.x() * ratio), qRound(corner.y() * ratio));
+    int x = from;
+    while (x < to && image.pixel(x, y) == ground)
+        ++x;
+    const int start = x;
+    while (x < to && image.pixel(x, y) != ground)
+        ++x;
+    return x - start;
 }
 } // namespace
 
@@ -149,6 +171,19 @@ void TestBigScreen::checkFills(QWidget *window, QWidget *root, const QString &na
     QVERIFY2(std::abs((box.left() - room.left()) - (room.right() - box.right())) <= 4
                  && std::abs((box.top() - room.top()) - (room.bottom() - box.bottom())) <= 4,
              qPrintable(measured));
+    // A radio button's indicator grows with its text, never smaller than the style's own.
+    const int styled = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+    for (const QRadioButton *radio : root->findChildren<QRadioButton *>()) {
+        if (!radio->isVisible())
+            continue;
+        const double expected = styled * std::max(1.0, scale->factor()) * ratio;
+        const int shown = indicatorWidth(image, radio);
+        QVERIFY2(std::abs(shown - expected) <= expected * 0.15 + 1,
+                 qPrintable(QStringLiteral("%1: %2's indicator is %3 pixels wide, not %4")
+                                .arg(name, radio->objectName())
+                                .arg(shown)
+                                .arg(expected)));
+    }
     // Nothing is cut: every control that shows lies on the screen.
     for (QWidget *control : root->findChildren<QWidget *>()) {
         if (control->isWindow() || !control->isVisible()
