@@ -50,17 +50,17 @@ void scaleIndicator(QWidget *widget, qreal factor)
     const bool radio = qobject_cast<QRadioButton *>(widget) != nullptr;
     if (!radio && !qobject_cast<QCheckBox *>(widget))
         return;
-    if (factor <= 1.0) {
-        if (!widget->styleSheet().isEmpty())
-            widget->setStyleSheet(QString());
-        return;
+    QString sheet;
+    if (factor > 1.0) {
+        const int designed =
+            QApplication::style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth);
+        sheet = QStringLiteral("%1::indicator { width: %2px; height: %2px; }")
+                    .arg(radio ? QLatin1String("QRadioButton") : QLatin1String("QCheckBox"))
+                    .arg(qRound(designed * factor));
     }
-    const int designed =
-        QApplication::style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth);
-    const int side = qRound(designed * factor);
-    widget->setStyleSheet(QStringLiteral("%1::indicator { width: %2px; height: %2px; }")
-                              .arg(radio ? QLatin1String("QRadioButton") : QLatin1String("QCheckBox"))
-                              .arg(side));
+    // Set only when it changes: a new sheet polishes the control again.
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }
 
 QFont scaledFont(QFont font, qreal factor)
